@@ -1,0 +1,4 @@
+// Program start: WinExec and WinHelp.
+#pragma once
+
+#include "platform/win16/types.h"

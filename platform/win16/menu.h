@@ -1,0 +1,4 @@
+// Menus and accelerators.
+#pragma once
+
+#include "platform/win16/types.h"

@@ -1,0 +1,4 @@
+// Modules and resources: LoadLibrary, FreeLibrary, FindResource, LoadResource, LockResource.
+#pragma once
+
+#include "platform/win16/types.h"
