@@ -1,0 +1,23 @@
+// Where the profile files live on the host. Platform-internal: the host entry and the DOS layer
+// set these up; the application never sees host paths.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace profile {
+
+// The host path of WIN.INI: the one set by setWinIniPath, else $ZAN_HOME/win.ini, else
+// ~/.config/zan/win.ini.
+std::string winIniPath();
+void setWinIniPath(const std::string& hostPath);
+
+// Turns the file name of a private profile (a DOS path such as c:\zan\zan.ini) into a host path,
+// or nothing when the name cannot be reached. The DOS layer installs it when drives are mapped.
+// A name without drive and directory lies beside WIN.INI, as Windows keeps such files in its own
+// directory.
+using PathResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
+void setPrivateProfileResolver(PathResolver resolver);
+
+}  // namespace profile
