@@ -49,3 +49,21 @@ void normaliseSelection(PanelState& state, FileEntry* entries) {
     state.selectedCount = count;
     state.selectionKind = directorySeen ? KIND_DIRECTORY : KIND_FILE;
 }
+
+DWORD selectedBytes(const PanelState& state) {
+    if (!state.entries || state.selectedCount == 0) {
+        return 0;
+    }
+    const auto* entries = static_cast<const FileEntry*>(LocalLock(state.entries));
+    if (entries == nullptr) {
+        return 0;
+    }
+    DWORD sum = 0;
+    for (int i = 0; i < state.entryCount; ++i) {
+        if (entries[i].selected == 1) {
+            sum += entries[i].size;
+        }
+    }
+    LocalUnlock(state.entries);
+    return sum;
+}

@@ -117,3 +117,15 @@ void sortEntryArray(FileEntry* entries, size_t count, BYTE sortOrder) {
     const Sorter sorter{key, (sortOrder & SORT_ASCENDING) ? SortDirection::Ascending : SortDirection::Descending};
     sorter.quicksort(entries, 0, static_cast<ptrdiff_t>(count) - 1);
 }
+
+void sortEntries(PanelState& state) {
+    if (!state.entries || state.entryCount == 0) {
+        return;
+    }
+    auto* entries = static_cast<FileEntry*>(LocalLock(state.entries));
+    if (entries == nullptr) {
+        return;
+    }
+    sortEntryArray(entries, state.entryCount, state.sortOrder);
+    LocalUnlock(state.entries);
+}
