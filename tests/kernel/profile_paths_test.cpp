@@ -17,6 +17,7 @@ TEST_F(ProfileTest, WinIniPathComesFromOverrideThenZanHomeThenHome) {
         {"", "/home/u", "/home/u/.config/zan/win.ini"},
         {nullptr, "/home/u", "/home/u/.config/zan/win.ini"},
     };
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     profile::setWinIniPath("");
     for (const EnvCase& c : cases) {
         if (c.zanHome)
@@ -29,6 +30,7 @@ TEST_F(ProfileTest, WinIniPathComesFromOverrideThenZanHomeThenHome) {
     profile::setWinIniPath("/etc/zan/win.ini");
     EXPECT_EQ(profile::winIniPath(), "/etc/zan/win.ini");
     ::unsetenv("ZAN_HOME");
+    ::setenv("HOME", oldHome.c_str(), 1);
 }
 
 TEST_F(ProfileTest, DosPathsGoThroughTheResolverInTheOemSet) {
