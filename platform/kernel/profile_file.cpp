@@ -155,14 +155,19 @@ void IniFile::terminate(size_t index) {
 }
 
 void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
+    std::string keyLine(key);
+    keyLine += '=';
+    keyLine += value;
     const Section* s = findSection(section);
     if (!s) {
         if (!lines_.empty()) {
             terminate(lines_.size() - 1);
             if (!trim(lines_.back().text).empty()) lines_.push_back({"", newline_});
         }
-        lines_.push_back({"[" + std::string(section) + "]", newline_});
+        std::string header = "[";
+        header += section;
+        header += ']';
+        lines_.push_back({std::move(header), newline_});
         lines_.push_back({keyLine, newline_});
         reindex();
         return;
