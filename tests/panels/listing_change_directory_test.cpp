@@ -70,7 +70,9 @@ TEST_F(ChangeToPanelDirectory, ReportsWhatDidNotBecomeCurrent) {
         std::strcpy(text, c.text);
         EXPECT_EQ(changeToPanelDirectory(nullptr, text, c.mode), c.result) << c.text;
         EXPECT_STREQ(text, c.text);
-        if (c.result == CHANGE_DRIVE_FAILED) EXPECT_EQ(dosGetCurrentDisk(), 3) << c.text;
+        if (c.result == CHANGE_DRIVE_FAILED) {
+            EXPECT_EQ(dosGetCurrentDisk(), 3) << c.text;
+        }
         EXPECT_EQ(currentDirectory(3), "") << c.text;
     }
 }

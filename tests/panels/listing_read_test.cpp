@@ -6,6 +6,7 @@
 
 #include "drive_fixture.h"
 #include "listing_fixtures.h"
+#include "panels/listing_filter.h"
 #include "panels/listing_format.h"
 #include "panels/listing_paths.h"
 #include "panels/listing_read.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panels/drive_fixture.h"
+#include "panels/listing_filter.h"
 #include "settings_fixture.h"
 #include "shell/panel_section.h"
 #include "shell/settings.h"
