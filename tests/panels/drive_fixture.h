@@ -47,7 +47,9 @@ protected:
 
     // Creates a file of `size` bytes on drive c (host path relative to its root).
     void file(const std::string& path, size_t size = 0) const {
-        std::ofstream(c_ + "/" + path) << std::string(size, 'x');
+        std::ofstream out(c_ + "/" + path);
+        ASSERT_TRUE(out) << path;
+        out << std::string(size, 'x');
     }
     void folder(const std::string& path) const { std::filesystem::create_directories(c_ + "/" + path); }
 

@@ -120,7 +120,7 @@ TEST_F(ReadDirectory, FillsEntriesLowerCaseWithSymbolsAndSorts) {
     EXPECT_EQ(list[1].symbol, SYM_DIRECTORY);  // a directory named like a program
     EXPECT_EQ(list[1].kind, KIND_DIRECTORY);
     EXPECT_EQ(list[2].symbol, SYM_PROGRAM);  // without any filter
-    EXPECT_EQ(list[2].size, 1234u);
+    EXPECT_EQ(DWORD{list[2].size}, 1234u);
     EXPECT_EQ(list[3].symbol, SYM_FILE);
     EXPECT_EQ(list[4].symbol, SYM_FILE);
     app.dateFormat = DateFormat{};
@@ -202,6 +202,8 @@ TEST_F(ReadDirectory, DisplayBitsDecideWhichMarkedEntriesAreListed) {
 }
 
 TEST_F(ReadDirectory, GrowsAndReusesTheArrayAcrossReadings) {
+    folder("many");
+    folder("few");
     for (int i = 0; i < 40; ++i) file("many/f" + std::to_string(100 + i));
     file("few/one");
     const char* order[] = {"c:\\many\\", "c:\\few\\", "c:\\many\\", "c:\\many\\"};
@@ -226,6 +228,8 @@ TEST_F(ReadDirectory, NoMemoryForTheFirstArrayLeavesThePanelUnchanged) {
 }
 
 TEST_F(ReadDirectory, NoMemoryToGrowKeepsTheEntriesReadSoFarUnsorted) {
+    folder("many");
+    folder("few");
     for (int i = 0; i < 40; ++i) file("many/f" + std::to_string(100 + i));
     state_.sortOrder = SORT_NAME;  // descending: a sorted listing would end with f100
     SetAllocationFailure(2);       // the first array comes, its first growth fails
@@ -241,6 +245,8 @@ TEST_F(ReadDirectory, NoMemoryToGrowKeepsTheEntriesReadSoFarUnsorted) {
 }
 
 TEST_F(ReadDirectory, NoMemoryToGrowAReusedArray) {
+    folder("many");
+    folder("few");
     for (int i = 0; i < 40; ++i) file("many/f" + std::to_string(100 + i));
     file("few/one");
     ASSERT_EQ(read("c:\\few\\"), READ_DONE);
