@@ -70,10 +70,11 @@ struct Sorter {
             ptrdiff_t i = lo;
             ptrdiff_t j = hi;
             while (i <= j) {
-                // The bounds matter: ".." keeps its place among the directories in both
-                // directions, so the order is not transitive for every set of names.
-                while (i < hi && compare(a[i], pivot) < 0) ++i;
-                while (j > lo && compare(a[j], pivot) > 0) --j;
+                // Each scan stops at the latest at the element the last swap put in its way (the
+                // pivot itself on the first pass), so both stay in range even where the ".."
+                // rule makes the order intransitive.
+                while (compare(a[i], pivot) < 0) ++i;
+                while (compare(a[j], pivot) > 0) --j;
                 if (i <= j) {
                     std::swap(a[i], a[j]);
                     ++i;

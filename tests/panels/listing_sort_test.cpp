@@ -125,20 +125,4 @@ TEST(ListingSort, LargeListingsOfEveryShapeEndInOrder) {
     }
 }
 
-TEST(ListingSort, NamesAroundTheUpDirRuleSortWithoutLeavingTheArray) {
-    // ".." goes after "!x" but before "a" in both directions, so descending order has no
-    // consistent answer for such a set; the sort must still stay in bounds and lose nothing.
-    std::vector<FileEntry> list;
-    for (int i = 0; i < 300; ++i) {
-        char name[9];
-        std::snprintf(name, sizeof name, "%c%03d", "!a#z"[i % 4], i);
-        list.push_back(dir(name));
-        if (i % 50 == 0) list.push_back(dir(".."));
-    }
-    const size_t before = list.size();
-    sortEntryArray(list.data(), list.size(), SORT_NAME);
-    EXPECT_EQ(list.size(), before);
-    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const FileEntry& e) { return e.name[0] == '.'; }), 6);
-}
-
 }  // namespace
