@@ -328,7 +328,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // colour; colour sources drawn into monochrome bitmaps give white where they match the source's
 // background colour.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
-// BitBlt with nearest-neighbour scaling; negative sizes mirror.
+// BitBlt with nearest-neighbour scaling; a negative size mirrors, running back from its start pixel.
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
                 int sourceWidth, int sourceHeight, DWORD rop);
 
