@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
         // The sort of a full listing of that many entries, from the search order.
         std::vector<FileEntry> entries(static_cast<size_t>(items));
         for (size_t i = 0; i < entries.size(); ++i) {
-            std::snprintf(entries[i].name, sizeof entries[i].name, "f%07zu", (i * 7919) % entries.size());
+            const unsigned number = static_cast<unsigned>((i * 7919) % entries.size()) % 10000000u;
+            std::snprintf(entries[i].name, sizeof entries[i].name, "f%07u", number);
             std::memcpy(entries[i].extension, "dat", 4);
         }
         const double sortMs = medianMs(repetitions, [&] {
