@@ -103,14 +103,18 @@ private:
     uint16_t next_ = 1;
 };
 
+// Windows 3.1 in enhanced mode gives no single global block above 16 MB less 64 KB. The local heap
+// has the same limit here rather than 64 KB: a panel's listing is one local block, and a folder of
+// many thousand files must still fit (65535 entries need under 2 MB).
+constexpr size_t kLargestBlock = 0xFF0000;
+
 HandleHeap& localHeap() {
-    static HandleHeap heap(0xFFFF);
+    static HandleHeap heap(kLargestBlock);
     return heap;
 }
 
-// Windows 3.1 in enhanced mode gives no single global block above 16 MB less 64 KB.
 HandleHeap& globalHeap() {
-    static HandleHeap heap(0xFF0000);
+    static HandleHeap heap(kLargestBlock);
     return heap;
 }
 
@@ -119,7 +123,7 @@ uint16_t raw(HGLOBAL h) { return h.value; }
 
 }  // namespace
 
-// Allocates from the local heap (at most 65535 bytes).
+// Allocates from the local heap (at most 16 MB less 64 KB in one block).
 HLOCAL LocalAlloc(UINT flags, UINT bytes) { return localHeap().allocate(flags, bytes); }
 // Resizes a local block in place of its handle; the old block survives a failure.
 HLOCAL LocalReAlloc(HLOCAL mem, UINT bytes, UINT flags) { return localHeap().reallocate(raw(mem), bytes, flags); }

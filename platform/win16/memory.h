@@ -32,7 +32,7 @@ constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 constexpr UINT GPTR = GMEM_FIXED | GMEM_ZEROINIT;
 
 // Allocates a block of `bytes` (zeroed with LMEM_ZEROINIT); 0 when the heap is out of memory,
-// when more than 65535 bytes are asked for, or when the failure hook fires.
+// when more than 16 MB less 64 KB are asked for, or when the failure hook fires.
 HLOCAL LocalAlloc(UINT flags, UINT bytes);
 // Resizes the block keeping its contents (the growth zeroed with LMEM_ZEROINIT) and returns its
 // handle; LMEM_MODIFY changes only the flags. On failure returns 0 and the block is as it was; a

@@ -43,9 +43,10 @@ TEST_F(MemoryTest, ReallocationKeepsTheContentsAndZeroesTheGrowth) {
     EXPECT_FALSE(LocalFree(h));
 }
 
-TEST_F(MemoryTest, RequestsTheSixteenBitWorldCannotHoldFail) {
-    EXPECT_TRUE(LocalAlloc(LMEM_FIXED, 65535));
-    EXPECT_FALSE(LocalAlloc(LMEM_FIXED, 65536));
+TEST_F(MemoryTest, BlocksAboveTheLargestOneFail) {
+    // A listing of tens of thousands of entries needs a local block well above 64 KB.
+    EXPECT_TRUE(LocalAlloc(LMEM_FIXED, 65536 * 26));
+    EXPECT_FALSE(LocalAlloc(LMEM_FIXED, 0xFF0001));
     EXPECT_FALSE(LocalAlloc(LMEM_FIXED, 0xFFFFFFFFu));
     EXPECT_TRUE(GlobalAlloc(GMEM_MOVEABLE, 0xFF0000));
     EXPECT_FALSE(GlobalAlloc(GMEM_MOVEABLE, 0xFF0001));
@@ -53,7 +54,7 @@ TEST_F(MemoryTest, RequestsTheSixteenBitWorldCannotHoldFail) {
     HLOCAL h = LocalAlloc(LMEM_MOVEABLE, 16);
     std::memcpy(LocalLock(h), "sixteen bytes!!", 16);
     LocalUnlock(h);
-    EXPECT_FALSE(LocalReAlloc(h, 65536, LMEM_MOVEABLE));
+    EXPECT_FALSE(LocalReAlloc(h, 0xFF0001, LMEM_MOVEABLE));
     EXPECT_EQ(LocalSize(h), 16u);
     EXPECT_STREQ(static_cast<char*>(LocalLock(h)), "sixteen bytes!!");
 }
