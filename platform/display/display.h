@@ -47,7 +47,8 @@ struct CursorImage {
     int height = 0;
     int hotX = 0;
     int hotY = 0;
-    // 0xAARRGGBB pixels, alpha 0 = transparent; an XOR (inverting) pixel is 0x01000000.
+    // 0xAARRGGBB pixels, alpha 0 = transparent; an XOR (inverting) pixel is 0x01000000. Valid
+    // only during the call to setCursor; null (and id 0) hides the cursor.
     const uint32_t* pixels = nullptr;
     int id = 0;  // the cursor's resource id or system id, for tests and logs
 };
