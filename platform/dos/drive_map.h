@@ -1,0 +1,38 @@
+// The drive map: which DOS drive letters exist and which host folder each one shows.
+// Platform-internal: the host entry sets the map up (WIN.INI [Drives], then --drive options);
+// WinExec and the profile layer turn DOS paths into host paths through it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Removes every drive, closes every handle, ends every search; the current drive becomes C.
+void dosResetDrives();
+
+// Maps drive `letter` (either case) to the host folder `hostPath` (made absolute), replacing an
+// earlier mapping; the drive's current directory becomes its root. A path beginning with
+// "image:" (a disk image) is refused, as is a path that is not a folder; then `error` (when
+// given) receives a message for the user and the map is unchanged.
+bool dosMapDrive(char letter, const std::string& hostPath, std::string* error = nullptr);
+
+// Removes one drive (its handles and searches stay valid until they fail).
+void dosUnmapDrive(char letter);
+
+// Sets the volume label of drive `letter` (OEM text; upper-cased and cut to 11 characters). An
+// empty label goes back to the default: the mapped folder's name.
+void dosSetDriveLabel(char letter, const std::string& oemLabel);
+
+// Builds the map from WIN.INI: [Drives] (letter=host folder; without the section, c = the
+// user's home folder), [Labels] (letter=label) and [DOS] CodePage (437 or 850). Installs the
+// private-profile resolver. Returns a message for every entry that was refused.
+std::vector<std::string> dosLoadDriveMapFromProfile();
+
+// Installs the profile layer's resolver of private profile names (DOS paths) to host paths.
+void dosInstallProfileResolver();
+
+// The host path of a DOS path (OEM text, resolved as every service resolves it): the existing
+// entry it names, or for a name that does not exist yet the host name it would be created under
+// in an existing directory. Nothing when the path cannot be reached, leaves its volume or
+// names a symbolic link whose target is outside it.
+std::optional<std::string> dosHostPath(const std::string& dosPath);

@@ -1,0 +1,80 @@
+// Attribute bytes of host entries.
+#include "platform/dos/host_attributes.h"
+
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos.h"
+
+namespace dos {
+namespace {
+
+constexpr const char* kAttributeName = "user.DOSATTRIB";
+constexpr uint8_t kStoredBits = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
+
+bool isDotFile(const std::string& hostName) { return !hostName.empty() && hostName[0] == '.'; }
+
+int store(int fd, uint8_t value) {
+    char text[8];
+    const int length = std::snprintf(text, sizeof text, "0x%x", value);
+    return ::fsetxattr(fd, kAttributeName, text, static_cast<size_t>(length), 0) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+std::optional<uint8_t> storedAttributes(int fd) {
+    if (fd < 0) return std::nullopt;
+    char text[64];
+    const ssize_t length = ::fgetxattr(fd, kAttributeName, text, sizeof text - 1);
+    if (length < 3) return std::nullopt;
+    text[length] = '\0';
+    if (text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text + 2, &end, 16);
+    if (end == text + 2) return std::nullopt;
+    return static_cast<uint8_t>(value & 0xFF);
+}
+
+uint8_t hostAttributes(int fd, const struct stat& st, const std::string& hostName) {
+    const bool directory = S_ISDIR(st.st_mode);
+    uint8_t attributes = directory ? FA_DIREC : 0;
+    if (const std::optional<uint8_t> stored = storedAttributes(fd)) {
+        attributes |= *stored & (FA_HIDDEN | FA_SYSTEM | FA_ARCH);
+    } else {
+        if (!directory) attributes |= FA_ARCH;
+        if (isDotFile(hostName)) attributes |= FA_HIDDEN;
+    }
+    if (!(st.st_mode & S_IWUSR)) attributes |= FA_RDONLY;
+    return attributes;
+}
+
+int setHostAttributes(int fd, const std::string& hostName, uint8_t attributes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return DOSERR_ACCESS_DENIED;
+    const bool directory = S_ISDIR(st.st_mode);
+    const bool readOnly = attributes & FA_RDONLY;
+    const mode_t writable = st.st_mode | S_IWUSR;
+    const mode_t finalMode = readOnly ? st.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : writable;
+
+    // Setting an extended attribute needs write permission: lift read-only for the moment.
+    if (!(st.st_mode & S_IWUSR) && ::fchmod(fd, writable & 07777) != 0) return DOSERR_ACCESS_DENIED;
+    const uint8_t value = static_cast<uint8_t>((attributes & kStoredBits) | (directory ? FA_DIREC : 0));
+    const int stored = store(fd, value);
+    // Without extended attributes only the defaults can be shown: clearing a bit is harmless,
+    // setting hidden (on a name that is not a dot-file) or system cannot be kept.
+    const bool unsupported = stored == ENOTSUP || stored == EOPNOTSUPP;
+    const bool representable = !(attributes & FA_SYSTEM) && (!(attributes & FA_HIDDEN) || isDotFile(hostName));
+    const bool done = stored == 0 || (unsupported && representable);
+    if (::fchmod(fd, (done ? finalMode : st.st_mode) & 07777) != 0) return DOSERR_ACCESS_DENIED;
+    return done ? 0 : DOSERR_ACCESS_DENIED;
+}
+
+void markArchived(int fd) {
+    const std::optional<uint8_t> stored = storedAttributes(fd);
+    if (stored && !(*stored & FA_ARCH)) store(fd, static_cast<uint8_t>(*stored | FA_ARCH));
+}
+
+}  // namespace dos

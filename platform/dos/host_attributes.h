@@ -1,0 +1,31 @@
+// DOS attributes of host files: read-only is the owner's missing write permission; archive,
+// hidden and system live in the extended attribute user.DOSATTRIB (hex text such as "0x21")
+// where the file system keeps extended attributes. Without one, archive is on for files and a
+// host dot-file is hidden.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace dos {
+
+// The attributes stored in user.DOSATTRIB of the open entry `fd`, or nothing when it has none
+// or the file system keeps none.
+std::optional<uint8_t> storedAttributes(int fd);
+
+// The attribute byte of a regular file or directory: `fd` open on it (or -1 when it could not
+// be opened), `st` its status, `hostName` its name.
+uint8_t hostAttributes(int fd, const struct stat& st, const std::string& hostName);
+
+// Sets read-only, hidden, system and archive on the open regular file or directory `fd`. 0, or 5
+// when a bit that only the extended attribute can keep is to be set and the file system keeps
+// none. Clearing such a bit, and the archive bit, cannot fail that way.
+int setHostAttributes(int fd, const std::string& hostName, uint8_t attributes);
+
+// After data was written: sets the archive bit when the entry keeps its attributes stored.
+void markArchived(int fd);
+
+}  // namespace dos

@@ -1,0 +1,551 @@
+// Host-folder volumes: a DOS drive that shows one host folder.
+//
+// What works:
+// - Every entry of the folder tree under an 8.3 name: its own when it is one (upper-cased OEM),
+//   else a stable alias (name_table.h). Lookups ignore case; new names are created lower case.
+// - Attributes (host_attributes.h), dates in local time at 2-second resolution, sizes up to
+//   4 GiB - 1 (bigger files are listed as 0xFFFFFFFF bytes and cannot be opened).
+// - Confinement: every path is walked from the root one component at a time without following
+//   symbolic links, so no service leaves the folder. A symbolic link whose target (all links
+//   resolved) is a regular file inside the folder stands for that file; every other link (to a
+//   directory, outside, dangling, a chain that leaves) is a file of size 0 that cannot be
+//   opened. A link is never a directory, so no tree walk follows one. Deleting or renaming a
+//   link acts on the link itself.
+// - Special host files (pipes, sockets, devices) are listed as empty files and cannot be opened.
+// - Free space from the host file system; the drive kind from its type (drive_kind.h).
+//
+// Deliberately absent:
+// - Sharing modes and locks: two handles on one file simply share it.
+// - Host entries whose alias collides with a name already taken are invisible (name_table.h).
+// - Reading or writing beyond 4 GiB - 1, volume label changes, creating labels.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos/drive_kind.h"
+#include "platform/dos/host_attributes.h"
+#include "platform/dos/name_table.h"
+#include "platform/dos/packed_time.h"
+#include "platform/dos/unique_fd.h"
+#include "platform/dos/volume.h"
+#include "platform/kernel/charset.h"
+
+namespace dos {
+namespace {
+
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// Opening a special file must neither block nor take a terminal.
+constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
+
+uint32_t dosSize(const struct stat& st) {
+    if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
+    return static_cast<uint64_t>(st.st_size) >= kLargestSize ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
+}
+
+EntryInfo infoFromStat(const struct stat& st, uint8_t attributes) {
+    EntryInfo info;
+    info.attributes = attributes;
+    info.size = dosSize(st);
+    const PackedDateTime packed = packDateTime(st.st_mtim.tv_sec);
+    info.date = packed.date;
+    info.time = packed.time;
+    return info;
+}
+
+// A symbolic link that stands for a regular file inside the volume: that file, opened.
+struct LinkTarget {
+    UniqueFd fd;
+    struct stat st {};
+    std::string hostPath;
+};
+
+// The entry a path names: its directory (open), its host name and what lstat says of it.
+struct Located {
+    UniqueFd dir;
+    std::string dirHostPath;
+    std::string dosName;
+    std::string hostName;  // the existing entry's, or the one a new entry would get
+    bool exists = false;
+    struct stat st {};
+};
+
+class HostFile : public OpenFile {
+public:
+    explicit HostFile(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    int readAt(uint64_t offset, void* buffer, size_t count, size_t& done) override {
+        done = 0;
+        while (done < count) {
+            const ssize_t n = ::pread(fd_.get(), static_cast<char*>(buffer) + done, count - done,
+                                      static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return DOSERR_READ_FAULT;
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        return 0;
+    }
+
+    int writeAt(uint64_t offset, const void* buffer, size_t count, size_t& done) override {
+        done = 0;
+        while (done < count) {
+            const ssize_t n = ::pwrite(fd_.get(), static_cast<const char*>(buffer) + done, count - done,
+                                       static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                // A full disk ends the write short, as DOS reports it.
+                if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || done > 0) break;
+                return DOSERR_WRITE_FAULT;
+            }
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+            noteWrite();
+        }
+        return 0;
+    }
+
+    int size(uint64_t& bytes) override {
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) != 0) return DOSERR_READ_FAULT;
+        bytes = static_cast<uint64_t>(st.st_size);
+        return 0;
+    }
+
+    int truncate(uint64_t bytes) override {
+        if (::ftruncate(fd_.get(), static_cast<off_t>(bytes)) != 0) return DOSERR_WRITE_FAULT;
+        noteWrite();
+        return 0;
+    }
+
+    int getDateTime(uint16_t& date, uint16_t& time) override {
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) != 0) return DOSERR_ACCESS_DENIED;
+        const PackedDateTime packed = packDateTime(st.st_mtim.tv_sec);
+        date = packed.date;
+        time = packed.time;
+        return 0;
+    }
+
+    int setDateTime(uint16_t date, uint16_t time) override {
+        const timespec times[2] = {{0, UTIME_OMIT}, {unpackDateTime(date, time), 0}};
+        if (::futimens(fd_.get(), times) != 0) return DOSERR_ACCESS_DENIED;
+        timeSet_ = times[1];
+        hasTimeSet_ = true;
+        modifiedAfterTimeSet_ = false;
+        return 0;
+    }
+
+    int close() override {
+        if (written_) markArchived(fd_.get());
+        if (hasTimeSet_ && modifiedAfterTimeSet_) {
+            const timespec times[2] = {{0, UTIME_OMIT}, timeSet_};
+            ::futimens(fd_.get(), times);
+        }
+        fd_.reset();
+        return 0;
+    }
+
+private:
+    void noteWrite() {
+        written_ = true;
+        modifiedAfterTimeSet_ = true;
+    }
+
+    UniqueFd fd_;
+    bool written_ = false;
+    bool hasTimeSet_ = false;
+    bool modifiedAfterTimeSet_ = false;
+    timespec timeSet_{};
+};
+
+class HostVolume;
+
+class HostListing : public DirectoryListing {
+public:
+    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath,
+                std::shared_ptr<const NameTable> table)
+        : volume_(volume), dir_(std::move(dir)), dirHostPath_(std::move(dirHostPath)), table_(std::move(table)) {}
+
+    size_t count() const override { return table_->entries.size(); }
+    const Fcb& name(size_t index) const override { return table_->entries[index].fcb; }
+    bool info(size_t index, EntryInfo& out) override;
+    bool self(EntryInfo& out) override {
+        struct stat st {};
+        if (::fstat(dir_.get(), &st) != 0 || st.st_nlink == 0) return false;
+        out = infoFromStat(st, FA_DIREC);
+        return true;
+    }
+
+private:
+    const HostVolume& volume_;
+    UniqueFd dir_;
+    std::string dirHostPath_;
+    std::shared_ptr<const NameTable> table_;
+};
+
+class HostVolume : public Volume {
+public:
+    explicit HostVolume(std::string root) : root_(std::move(root)) {}
+
+    int checkDirectory(const DosPath& dir) override {
+        UniqueFd fd;
+        std::string hostPath;
+        return walk(dir, dir.size(), fd, hostPath);
+    }
+
+    int makeDirectory(const DosPath& dir) override {
+        if (dir.empty()) return DOSERR_ACCESS_DENIED;
+        Located at;
+        if (const int error = locate(dir, at)) return error;
+        if (at.exists) return DOSERR_ACCESS_DENIED;
+        const int result = ::mkdirat(at.dir.get(), at.hostName.c_str(), 0777);
+        forgetNameTable(at.dir.get());
+        return result == 0 ? 0 : DOSERR_ACCESS_DENIED;
+    }
+
+    int removeDirectory(const DosPath& dir) override {
+        if (dir.empty()) return DOSERR_ACCESS_DENIED;
+        Located at;
+        if (const int error = locate(dir, at)) return error;
+        if (!at.exists || !S_ISDIR(at.st.st_mode)) return DOSERR_PATH_NOT_FOUND;
+        if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
+        const int result = ::unlinkat(at.dir.get(), at.hostName.c_str(), AT_REMOVEDIR);
+        forgetNameTable(at.dir.get());
+        if (result == 0) return 0;
+        return errno == ENOENT ? DOSERR_PATH_NOT_FOUND : DOSERR_ACCESS_DENIED;
+    }
+
+    int deleteFile(const DosPath& file) override {
+        if (file.empty()) return DOSERR_ACCESS_DENIED;
+        Located at;
+        if (const int error = locate(file, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        if (S_ISDIR(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
+        if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
+        const int result = ::unlinkat(at.dir.get(), at.hostName.c_str(), 0);
+        forgetNameTable(at.dir.get());
+        if (result == 0) return 0;
+        return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+    }
+
+    int rename(const DosPath& from, const DosPath& to) override {
+        if (from.empty() || to.empty()) return DOSERR_ACCESS_DENIED;
+        Located source;
+        if (const int error = locate(from, source)) return error;
+        if (!source.exists) return DOSERR_FILE_NOT_FOUND;
+        Located target;
+        if (const int error = locate(to, target)) return error;
+        if (target.exists) return DOSERR_ACCESS_DENIED;
+        int result = ::renameat2(source.dir.get(), source.hostName.c_str(), target.dir.get(),
+                                 target.hostName.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without the no-replace flag: the target was seen missing above.
+            struct stat st {};
+            if (::fstatat(target.dir.get(), target.hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                errno = EEXIST;
+            } else {
+                result = ::renameat(source.dir.get(), source.hostName.c_str(), target.dir.get(),
+                                    target.hostName.c_str());
+            }
+        }
+        forgetNameTable(source.dir.get());
+        forgetNameTable(target.dir.get());
+        if (result == 0) return 0;
+        return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+    }
+
+    int getAttributes(const DosPath& entry, uint8_t& attributes) override {
+        if (entry.empty()) {
+            attributes = FA_DIREC;
+            return 0;
+        }
+        Located at;
+        if (const int error = locate(entry, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        attributes = attributesOf(at);
+        return 0;
+    }
+
+    int setAttributes(const DosPath& entry, uint8_t attributes) override {
+        if (entry.empty()) return DOSERR_ACCESS_DENIED;
+        Located at;
+        if (const int error = locate(entry, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        const bool directory = S_ISDIR(at.st.st_mode);
+        if ((attributes & FA_DIREC) && !directory) return DOSERR_ACCESS_DENIED;
+        if (S_ISLNK(at.st.st_mode)) {
+            LinkTarget target;
+            if (resolveLink(at, O_RDONLY, target)) return setHostAttributes(target.fd.get(), at.hostName, attributes);
+            // A link that stands for nothing keeps no attributes; only "none" can be asked of it.
+            return attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM) ? DOSERR_ACCESS_DENIED : 0;
+        }
+        if (!directory && !S_ISREG(at.st.st_mode)) return attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM) ? DOSERR_ACCESS_DENIED : 0;
+        UniqueFd fd(::openat(at.dir.get(), at.hostName.c_str(), (directory ? kDirectoryFlags : O_RDONLY | kEntryFlags)));
+        if (!fd) return DOSERR_ACCESS_DENIED;
+        return setHostAttributes(fd.get(), at.hostName, attributes);
+    }
+
+    int create(const DosPath& file, uint8_t attributes, std::unique_ptr<OpenFile>& out) override {
+        if (file.empty()) return DOSERR_ACCESS_DENIED;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Located at;
+            if (const int error = locate(file, at)) return error;
+            UniqueFd fd;
+            bool created = false;
+            if (at.exists) {
+                if (!S_ISREG(at.st.st_mode) && !S_ISLNK(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
+                if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
+                if (S_ISLNK(at.st.st_mode)) {
+                    LinkTarget target;
+                    if (!resolveLink(at, O_RDWR, target)) return DOSERR_ACCESS_DENIED;
+                    fd = std::move(target.fd);
+                    if (::ftruncate(fd.get(), 0) != 0) return DOSERR_ACCESS_DENIED;
+                } else {
+                    fd.reset(::openat(at.dir.get(), at.hostName.c_str(), O_RDWR | O_TRUNC | kEntryFlags));
+                    if (!fd || !isRegular(fd.get())) return DOSERR_ACCESS_DENIED;
+                }
+            } else {
+                fd.reset(::openat(at.dir.get(), at.hostName.c_str(), O_RDWR | O_CREAT | O_EXCL | kEntryFlags, 0666));
+                forgetNameTable(at.dir.get());
+                if (!fd && errno == EEXIST) continue;  // appeared since the directory was read
+                if (!fd) return DOSERR_ACCESS_DENIED;
+                created = true;
+            }
+            const bool keepsOthers = storedAttributes(fd.get()).has_value();
+            if ((attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM)) || keepsOthers) {
+                if (setHostAttributes(fd.get(), at.hostName, attributes | FA_ARCH) != 0) {
+                    if (created) ::unlinkat(at.dir.get(), at.hostName.c_str(), 0);
+                    return DOSERR_ACCESS_DENIED;
+                }
+            }
+            clearNonBlocking(fd.get());
+            out = std::make_unique<HostFile>(std::move(fd));
+            return 0;
+        }
+        return DOSERR_ACCESS_DENIED;
+    }
+
+    int open(const DosPath& file, uint8_t access, std::unique_ptr<OpenFile>& out) override {
+        if (file.empty()) return DOSERR_ACCESS_DENIED;
+        Located at;
+        if (const int error = locate(file, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        const int flags = access == DOS_ACCESS_READ ? O_RDONLY : access == DOS_ACCESS_WRITE ? O_WRONLY : O_RDWR;
+        UniqueFd fd;
+        struct stat st {};
+        if (S_ISLNK(at.st.st_mode)) {
+            LinkTarget target;
+            if (!resolveLink(at, flags, target)) return DOSERR_ACCESS_DENIED;
+            fd = std::move(target.fd);
+            st = target.st;
+        } else {
+            if (!S_ISREG(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
+            if (flags != O_RDONLY && !(at.st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
+            fd.reset(::openat(at.dir.get(), at.hostName.c_str(), flags | kEntryFlags));
+            if (!fd) return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+            if (::fstat(fd.get(), &st) != 0) return DOSERR_ACCESS_DENIED;
+        }
+        if (!S_ISREG(st.st_mode)) return DOSERR_ACCESS_DENIED;
+        if (flags != O_RDONLY && !(st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
+        // A file DOS cannot measure is never opened, so nothing copies or wipes half of it.
+        if (static_cast<uint64_t>(st.st_size) >= kLargestSize) return DOSERR_ACCESS_DENIED;
+        clearNonBlocking(fd.get());
+        out = std::make_unique<HostFile>(std::move(fd));
+        return 0;
+    }
+
+    int list(const DosPath& dir, std::unique_ptr<DirectoryListing>& out) override {
+        UniqueFd fd;
+        std::string hostPath;
+        if (const int error = walk(dir, dir.size(), fd, hostPath)) return error;
+        std::shared_ptr<const NameTable> table = nameTableOf(fd.get());
+        if (!table) return DOSERR_PATH_NOT_FOUND;
+        out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table));
+        return 0;
+    }
+
+    int space(DosDiskSpace& space, uint32_t& allocationUnit) override {
+        UniqueFd root = openRoot();
+        struct statvfs info {};
+        if (!root || ::fstatvfs(root.get(), &info) != 0) return DOSERR_INVALID_DRIVE;
+        const uint64_t unit = info.f_frsize ? info.f_frsize : info.f_bsize;
+        space.totalBytes = static_cast<uint64_t>(info.f_blocks) * unit;
+        space.freeBytes = static_cast<uint64_t>(info.f_bavail) * unit;
+        allocationUnit = static_cast<uint32_t>(info.f_bsize ? info.f_bsize : unit);
+        return 0;
+    }
+
+    DosDriveKind kind() override {
+        UniqueFd root = openRoot();
+        return root ? driveKindForFileSystem(fileSystemTypeOf(root.get())) : DOS_DRIVE_FIXED;
+    }
+
+    std::string defaultLabel() override {
+        std::string name = root_;
+        while (name.size() > 1 && name.back() == '/') name.pop_back();
+        name = name.substr(name.rfind('/') + 1);
+        std::string label;
+        for (char c : charset::utf8ToOem(name)) {
+            if (label.size() == 11) break;
+            // Characters a label cannot hold become the replacement character.
+            const bool usable = c == ' ' || isNameChar(static_cast<uint8_t>(c));
+            label += usable ? static_cast<char>(oemUpper(static_cast<uint8_t>(c))) : charset::kReplacement;
+        }
+        return label;
+    }
+
+    EntryInfo rootInfo() override {
+        UniqueFd root = openRoot();
+        struct stat st {};
+        if (!root || ::fstat(root.get(), &st) != 0) return EntryInfo{FA_LABEL, 0, 0x21, 0};
+        return infoFromStat(st, FA_LABEL);
+    }
+
+    std::optional<std::string> hostPath(const DosPath& entry) override {
+        if (entry.empty()) return root_;
+        Located at;
+        if (locate(entry, at) != 0) return std::nullopt;
+        if (at.exists && S_ISLNK(at.st.st_mode)) {
+            LinkTarget target;
+            if (!resolveLink(at, O_RDONLY, target)) return std::nullopt;
+            return target.hostPath;
+        }
+        return at.dirHostPath + "/" + at.hostName;
+    }
+
+    // The attribute byte of a located existing entry.
+    uint8_t attributesOf(const Located& at) const { return attributesIn(at.dir.get(), at.dirHostPath, at.hostName, at.st); }
+
+    uint8_t attributesIn(int dirFd, const std::string& dirHostPath, const std::string& hostName,
+                         const struct stat& st) const {
+        if (S_ISLNK(st.st_mode)) {
+            LinkTarget target;
+            if (resolveLink(dirHostPath, hostName, O_RDONLY, target))
+                return hostAttributes(target.fd.get(), target.st, hostName);
+            return FA_ARCH;
+        }
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return FA_ARCH;
+        UniqueFd fd(::openat(dirFd, hostName.c_str(), S_ISDIR(st.st_mode) ? kDirectoryFlags : O_RDONLY | kEntryFlags));
+        return hostAttributes(fd.get(), st, hostName);
+    }
+
+    // Resolves a symbolic link that stands for a regular file inside the volume and opens that
+    // file with `flags`. False for every other link.
+    bool resolveLink(const std::string& dirHostPath, const std::string& hostName, int flags, LinkTarget& out) const {
+        char resolvedRoot[PATH_MAX];
+        char resolvedTarget[PATH_MAX];
+        const std::string linkPath = dirHostPath + "/" + hostName;
+        if (!::realpath(root_.c_str(), resolvedRoot) || !::realpath(linkPath.c_str(), resolvedTarget)) return false;
+        std::string rootText = resolvedRoot;
+        if (rootText.back() != '/') rootText += '/';
+        const std::string targetText = resolvedTarget;
+        if (targetText.size() <= rootText.size() || targetText.compare(0, rootText.size(), rootText) != 0) return false;
+        // Walk the resolved path again without following anything, so a link swapped in since
+        // realpath looked cannot lead elsewhere.
+        UniqueFd dir = openRoot();
+        if (!dir) return false;
+        std::string rest = targetText.substr(rootText.size());
+        size_t slash;
+        while ((slash = rest.find('/')) != std::string::npos) {
+            dir.reset(::openat(dir.get(), rest.substr(0, slash).c_str(), kDirectoryFlags));
+            if (!dir) return false;
+            rest = rest.substr(slash + 1);
+        }
+        if (flags != O_RDONLY) {
+            struct stat st {};
+            if (::fstatat(dir.get(), rest.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !(st.st_mode & S_IWUSR)) return false;
+        }
+        out.fd.reset(::openat(dir.get(), rest.c_str(), flags | kEntryFlags));
+        if (!out.fd || ::fstat(out.fd.get(), &out.st) != 0 || !S_ISREG(out.st.st_mode)) return false;
+        out.hostPath = targetText;
+        return true;
+    }
+
+    bool resolveLink(const Located& at, int flags, LinkTarget& out) const {
+        return resolveLink(at.dirHostPath, at.hostName, flags, out);
+    }
+
+private:
+    UniqueFd openRoot() const { return UniqueFd(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); }
+
+    static bool isRegular(int fd) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    }
+
+    static void clearNonBlocking(int fd) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+
+    // Opens the directory of the first `count` components of `path`: 0, or 3 when one is
+    // missing or no directory (a symbolic link never is one), 5 when the host refuses.
+    int walk(const DosPath& path, size_t count, UniqueFd& out, std::string& hostPath) const {
+        UniqueFd dir = openRoot();
+        if (!dir) return DOSERR_PATH_NOT_FOUND;
+        hostPath = root_ == "/" ? "" : root_;
+        for (size_t i = 0; i < count; ++i) {
+            std::shared_ptr<const NameTable> table = nameTableOf(dir.get());
+            if (!table) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+            const NameEntry* entry = table->find(path[i]);
+            if (!entry) return DOSERR_PATH_NOT_FOUND;
+            UniqueFd next(::openat(dir.get(), entry->hostName.c_str(), kDirectoryFlags));
+            if (!next) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+            dir = std::move(next);
+            hostPath += "/" + entry->hostName;
+        }
+        out = std::move(dir);
+        return 0;
+    }
+
+    // Finds the last component of `path` in its directory.
+    int locate(const DosPath& path, Located& at) const {
+        if (const int error = walk(path, path.size() - 1, at.dir, at.dirHostPath)) return error;
+        std::shared_ptr<const NameTable> table = nameTableOf(at.dir.get());
+        if (!table) return DOSERR_PATH_NOT_FOUND;
+        at.dosName = path.back();
+        if (const NameEntry* entry = table->find(at.dosName)) {
+            at.hostName = entry->hostName;
+            at.exists = ::fstatat(at.dir.get(), at.hostName.c_str(), &at.st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (at.exists) return 0;
+        }
+        at.hostName = newHostName(at.dosName);
+        return 0;
+    }
+
+    std::string root_;
+};
+
+bool HostListing::info(size_t index, EntryInfo& out) {
+    const std::string& hostName = table_->entries[index].hostName;
+    struct stat st {};
+    if (::fstatat(dir_.get(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    const uint8_t attributes = volume_.attributesIn(dir_.get(), dirHostPath_, hostName, st);
+    if (S_ISLNK(st.st_mode)) {
+        LinkTarget target;
+        if (volume_.resolveLink(dirHostPath_, hostName, O_RDONLY, target)) {
+            out = infoFromStat(target.st, attributes);
+        } else {
+            out = infoFromStat(st, attributes);
+            out.size = 0;
+        }
+        return true;
+    }
+    out = infoFromStat(st, attributes);
+    if (!S_ISREG(st.st_mode)) out.size = 0;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Volume> makeHostVolume(const std::string& hostRoot) { return std::make_unique<HostVolume>(hostRoot); }
+
+}  // namespace dos

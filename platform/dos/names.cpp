@@ -1,0 +1,208 @@
+// DOS name rules and host name aliases.
+#include "platform/dos/names.h"
+
+#include <cstring>
+
+#include "platform/kernel/charset.h"
+
+namespace dos {
+namespace {
+
+// Simple case pairs of the letters the OEM code pages hold: Latin-1 and basic Greek.
+char32_t unicodeUpper(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == 0xFF) return 0x178;
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
+    return c;
+}
+
+char32_t unicodeLower(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if (c == 0x178) return 0xFF;
+    if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;
+    return c;
+}
+
+struct CaseTables {
+    int codePage = 0;
+    std::array<uint8_t, 256> upper{};
+    std::array<uint8_t, 256> lower{};
+};
+
+CaseTables& caseTables() {
+    static CaseTables tables;
+    if (tables.codePage != charset::oemCodePage()) {
+        tables.codePage = charset::oemCodePage();
+        for (int b = 0; b < 256; ++b) {
+            const char32_t cp = charset::oemToUnicode(static_cast<uint8_t>(b));
+            const int up = charset::unicodeToOem(unicodeUpper(cp));
+            const int low = charset::unicodeToOem(unicodeLower(cp));
+            tables.upper[b] = static_cast<uint8_t>(up < 0 ? b : up);
+            tables.lower[b] = static_cast<uint8_t>(low < 0 ? b : low);
+        }
+    }
+    return tables;
+}
+
+// Fills one field of a pattern; false when it holds a forbidden character or is too long.
+bool parsePatternField(std::string_view text, char* field, size_t width) {
+    size_t out = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const uint8_t c = static_cast<uint8_t>(text[i]);
+        if (c == '*') {
+            while (out < width) field[out++] = '?';
+            return true;  // DOS ignores what follows a star in its field
+        }
+        if (out == width) return false;
+        if (c == '?') field[out++] = '?';
+        else if (isNameChar(c)) field[out++] = static_cast<char>(oemUpper(c));
+        else return false;
+    }
+    return true;
+}
+
+uint64_t fnv1a(std::string_view text) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (char c : text) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+uint8_t oemUpper(uint8_t c) { return caseTables().upper[c]; }
+uint8_t oemLower(uint8_t c) { return caseTables().lower[c]; }
+
+std::string upperName(std::string_view oem) {
+    std::string out(oem);
+    for (char& c : out) c = static_cast<char>(oemUpper(static_cast<uint8_t>(c)));
+    return out;
+}
+
+std::string lowerName(std::string_view oem) {
+    std::string out(oem);
+    for (char& c : out) c = static_cast<char>(oemLower(static_cast<uint8_t>(c)));
+    return out;
+}
+
+bool isNameChar(uint8_t c) {
+    if (c < 0x20 || c == 0x7F || c == ' ' || c == '.') return false;
+    return std::strchr("\"*+,/:;<=>?[\\]|", c) == nullptr;
+}
+
+std::optional<Fcb> parseName(std::string_view name) {
+    Fcb fcb;
+    fcb.fill(' ');
+    const size_t dot = name.find('.');
+    const std::string_view base = name.substr(0, dot);
+    const std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return std::nullopt;
+    for (size_t i = 0; i < base.size(); ++i) {
+        const uint8_t c = static_cast<uint8_t>(base[i]);
+        if (!isNameChar(c)) return std::nullopt;
+        fcb[i] = static_cast<char>(oemUpper(c));
+    }
+    for (size_t i = 0; i < ext.size(); ++i) {
+        const uint8_t c = static_cast<uint8_t>(ext[i]);
+        if (!isNameChar(c)) return std::nullopt;  // also a second dot
+        fcb[8 + i] = static_cast<char>(oemUpper(c));
+    }
+    return fcb;
+}
+
+std::string fcbToName(const Fcb& fcb) {
+    std::string name;
+    for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) name += fcb[i];
+    if (fcb[8] != ' ') {
+        name += '.';
+        for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) name += fcb[i];
+    }
+    return name;
+}
+
+Fcb dotFcb(int dots) {
+    Fcb fcb;
+    fcb.fill(' ');
+    for (int i = 0; i < dots; ++i) fcb[static_cast<size_t>(i)] = '.';
+    return fcb;
+}
+
+std::optional<Fcb> parsePattern(std::string_view pattern) {
+    if (pattern == ".") return dotFcb(1);
+    if (pattern == "..") return dotFcb(2);
+    Fcb fcb;
+    fcb.fill(' ');
+    const size_t dot = pattern.find('.');
+    const std::string_view base = pattern.substr(0, dot);
+    const std::string_view ext = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
+    if (base.empty()) return std::nullopt;
+    if (!parsePatternField(base, fcb.data(), 8) || !parsePatternField(ext, fcb.data() + 8, 3))
+        return std::nullopt;
+    return fcb;
+}
+
+bool matchesPattern(const Fcb& pattern, const Fcb& name) {
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '?') continue;
+        if (pattern[i] != static_cast<char>(oemUpper(static_cast<uint8_t>(name[i])))) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> exactDosName(std::string_view hostName) {
+    bool exact = false;
+    const std::string oem = charset::utf8ToOem(hostName, &exact);
+    if (!exact) return std::nullopt;
+    const std::optional<Fcb> fcb = parseName(oem);
+    if (!fcb) return std::nullopt;
+    std::string name = fcbToName(*fcb);
+    if (name != upperName(oem)) return std::nullopt;  // "name." does not survive the round trip
+    return name;
+}
+
+std::string aliasName(std::string_view hostName) {
+    // Each character of the host name as an upper-case OEM byte, or 0 when a DOS name cannot
+    // hold it.
+    std::string usable;
+    for (size_t pos = 0; pos < hostName.size();) {
+        const char32_t cp = charset::decodeUtf8(hostName, pos);
+        const int oem = cp == 0xFFFD ? -1 : charset::unicodeToOem(cp);
+        if (cp == '.') usable += '.';
+        else if (oem >= 0 && isNameChar(static_cast<uint8_t>(oem))) usable += static_cast<char>(oemUpper(static_cast<uint8_t>(oem)));
+        else usable += '\0';
+    }
+    // The extension is the part after the last dot, unless that dot begins the name.
+    const size_t dot = usable.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string_view base = hasExtension ? std::string_view(usable).substr(0, dot) : std::string_view(usable);
+    std::string alias;
+    for (char c : base) {
+        if (c != '\0' && c != '.') {
+            alias += c;
+            break;
+        }
+    }
+    alias += '~';
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    uint64_t hash = fnv1a(hostName);
+    for (int i = 0; i < 6; ++i) {
+        alias += kDigits[hash % 36];
+        hash /= 36;
+    }
+    if (hasExtension) {
+        std::string ext;
+        for (char c : std::string_view(usable).substr(dot + 1)) {
+            if (ext.size() < 3 && c != '\0') ext += c;
+        }
+        if (!ext.empty()) alias += "." + ext;
+    }
+    return alias;
+}
+
+std::string newHostName(std::string_view dosName) { return charset::oemToUtf8(lowerName(dosName)); }
+
+}  // namespace dos

@@ -1,0 +1,88 @@
+// The volume interface: what a drive's backend (a host folder now, a FAT image later) offers to
+// the DOS services. Paths arrive resolved: a list of upper-case 8.3 components from the root,
+// with "." and ".." gone; the services have already checked drive, names and length.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos/names.h"
+
+namespace dos {
+
+using DosPath = std::vector<std::string>;
+
+// What the directory search reports of one entry.
+struct EntryInfo {
+    uint8_t attributes = 0;
+    uint32_t size = 0;  // 0xFFFFFFFF for 4 GiB or more
+    uint16_t date = 0;
+    uint16_t time = 0;
+};
+
+// The entries of one directory at the moment a search began, in DOS name order. Their details
+// are read when the search reaches them, so an entry deleted meanwhile is skipped.
+class DirectoryListing {
+public:
+    virtual ~DirectoryListing() = default;
+    virtual size_t count() const = 0;
+    virtual const Fcb& name(size_t index) const = 0;
+    // The entry's details; false when it no longer exists.
+    virtual bool info(size_t index, EntryInfo& out) = 0;
+    // The details of the directory itself (for "." and ".."); false when it has vanished.
+    virtual bool self(EntryInfo& out) = 0;
+};
+
+// One open file. The DOS file position lives in the handle; the file reads and writes at a given
+// offset.
+class OpenFile {
+public:
+    virtual ~OpenFile() = default;
+    virtual int readAt(uint64_t offset, void* buffer, size_t count, size_t& done) = 0;
+    // Writes as much as fits; a full disk gives a short count, not an error.
+    virtual int writeAt(uint64_t offset, const void* buffer, size_t count, size_t& done) = 0;
+    virtual int size(uint64_t& bytes) = 0;
+    virtual int truncate(uint64_t bytes) = 0;
+    virtual int getDateTime(uint16_t& date, uint16_t& time) = 0;
+    virtual int setDateTime(uint16_t date, uint16_t time) = 0;
+    // Called once before the file is destroyed. A date and time that were set stay, even when
+    // data was written after they were set.
+    virtual int close() = 0;
+};
+
+class Volume {
+public:
+    virtual ~Volume() = default;
+
+    // 0 when `dir` is an existing directory, else 3.
+    virtual int checkDirectory(const DosPath& dir) = 0;
+    virtual int makeDirectory(const DosPath& dir) = 0;
+    virtual int removeDirectory(const DosPath& dir) = 0;
+    virtual int deleteFile(const DosPath& file) = 0;
+    // Both paths are on this volume; `to` must not exist yet.
+    virtual int rename(const DosPath& from, const DosPath& to) = 0;
+    virtual int getAttributes(const DosPath& entry, uint8_t& attributes) = 0;
+    virtual int setAttributes(const DosPath& entry, uint8_t attributes) = 0;
+    virtual int create(const DosPath& file, uint8_t attributes, std::unique_ptr<OpenFile>& out) = 0;
+    // `access` is DOS_ACCESS_READ, _WRITE or _READWRITE.
+    virtual int open(const DosPath& file, uint8_t access, std::unique_ptr<OpenFile>& out) = 0;
+    virtual int list(const DosPath& dir, std::unique_ptr<DirectoryListing>& out) = 0;
+
+    virtual int space(DosDiskSpace& space, uint32_t& allocationUnit) = 0;
+    virtual DosDriveKind kind() = 0;
+    // The label (OEM, upper case, at most 11 characters) when none is configured.
+    virtual std::string defaultLabel() = 0;
+    // The date and time the label entry carries.
+    virtual EntryInfo rootInfo() = 0;
+    // The host path of an entry, or of the name a new entry would get; nothing when unreachable.
+    virtual std::optional<std::string> hostPath(const DosPath& entry) = 0;
+};
+
+// The host-folder backend.
+std::unique_ptr<Volume> makeHostVolume(const std::string& hostRoot);
+
+}  // namespace dos
