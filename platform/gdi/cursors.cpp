@@ -5,6 +5,7 @@
 #include "platform/gdi/dib.h"
 #include "platform/gdi/icon_cursor.h"
 #include "platform/gdi/pictures.h"
+#include "platform/gdi/resource_pictures.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ HCURSOR gdiCursorFromResource(const void* data, size_t size, int id) {
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     if (!instance) return IS_INTRESOURCE(name) ? systemCursor(int(reinterpret_cast<uintptr_t>(name))) : HCURSOR(0);
-    return 0;  // cursor resources of modules come with the resource registry
+    return gdiLoadCursorResource(instance, name);
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {

@@ -3,6 +3,7 @@
 #include "platform/gdi/icon_cursor.h"
 #include "platform/gdi/pictures.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/resource_pictures.h"
 
 namespace gdi {
 
@@ -51,7 +52,7 @@ HICON gdiIconFromResource(const void* data, size_t size, int id) {
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     if (!instance) return IS_INTRESOURCE(name) ? systemIcon(int(reinterpret_cast<uintptr_t>(name))) : HICON(0);
-    return 0;  // icon resources of modules come with the resource registry
+    return gdiLoadIconResource(instance, name);
 }
 
 BOOL DrawIcon(HDC h, int x, int y, HICON handle) {
