@@ -53,15 +53,18 @@ struct SdlDisplay::State {
     SDL_Cursor* shown = nullptr;
     bool cursorHidden = false;
 
-    SdlBeeper beeper;
+    std::unique_ptr<SdlBeeper> beeper = std::make_unique<SdlBeeper>();
 
     ~State() {
+        beeper.reset();
         for (auto& [id, c] : cursors) SDL_FreeCursor(c);
         if (uncached) SDL_FreeCursor(uncached);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last SDL user shuts SDL down, which also releases what it opened on the host (D-Bus).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     void push(const InputEvent& e) {
@@ -376,7 +379,7 @@ void SdlDisplay::mousePosition(int& x, int& y) const {
     y = state_->logical(y);
 }
 
-void SdlDisplay::beep(unsigned type) { state_->beeper.beep(type); }
+void SdlDisplay::beep(unsigned type) { state_->beeper->beep(type); }
 
 std::string SdlDisplay::clipboardText() const {
     if (!SDL_HasClipboardText()) return {};
