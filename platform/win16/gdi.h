@@ -307,7 +307,8 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 // = those positions; all relative to `tabOrigin`. Returns MAKELONG(width, height).
 LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int count, int tabCount, const int* tabs, int tabOrigin);
 DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int count, int tabCount, const int* tabs);
-// Formats text in a rectangle (DT_ flags; `count` -1 = NUL-terminated); returns the text's height.
+// Formats text in a rectangle (DT_ flags; `count` -1 = NUL-terminated); returns the text's height
+// (an empty text has no lines: 0).
 int DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format);
 
 // ---------------------------------------------------------------------------------------------
