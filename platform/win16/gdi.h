@@ -294,7 +294,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);
 
 // ---------------------------------------------------------------------------------------------
-// Text (the system font; `count` -1 means a NUL-terminated text where noted)
+// Text (the system font; a negative `count` means a NUL-terminated text)
 
 // Draws the text with its top-left corner at (x, y); in OPAQUE mode the text's cell is filled with
 // the background colour first.
