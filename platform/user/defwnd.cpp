@@ -159,6 +159,8 @@ LRESULT onNcLButtonDown(Window* w, LRESULT hit, LPARAM lParam) {
 
 LRESULT onNcLButtonDblClk(Window* w, LRESULT hit, LPARAM lParam) {
     HWND h = w->handle;
+    // Quick clicks on a scroll bar each scroll.
+    if (hit == HTVSCROLL || hit == HTHSCROLL) return onNcLButtonDown(w, hit, lParam);
     if (w->style & WS_MINIMIZE) {
         SendMessage(h, WM_SYSCOMMAND, SC_RESTORE, lParam);
     } else if (hit == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {

@@ -93,8 +93,9 @@ void purgeMessages(HWND hwnd);
 void killTimersOf(HWND hwnd);
 // The earliest due time of any timer, or false when there is none.
 bool nextTimerDue(DWORD& due);
-// A platform timer: `callback` runs each `interval` ms while nothing else waits.
-UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback);
+// A platform timer: `callback` runs each `interval` ms (the first time after `firstDelay` ms
+// when given) while nothing else waits.
+UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback, UINT firstDelay = 0);
 void killSystemTimer(UINT id);
 // Handles messages (posted, input, paint, due timers) until nothing is left to do now.
 void runUntilIdle();
@@ -161,6 +162,8 @@ LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void hideCaretFor(Window* w);
 void showCaretFor(Window* w);
 void destroyCaretIn(Window* root);
+// Takes the caret off the screen before its window disappears (it shows again with the next blink).
+void eraseCaretIn(Window* root);
 
 // ----- defwnd.cpp
 void fillWithClassBrush(Window* w, HDC dc, const RECT& rect);
