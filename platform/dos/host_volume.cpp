@@ -24,6 +24,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -43,11 +44,12 @@ namespace {
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Opening a special file must neither block nor take a terminal.
 constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// The largest size DOS can hold; bigger files are listed with it and cannot be opened.
 constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
 
 uint32_t dosSize(const struct stat& st) {
     if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
-    return static_cast<uint64_t>(st.st_size) >= kLargestSize ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
+    return static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), kLargestSize));
 }
 
 EntryInfo infoFromStat(const struct stat& st, uint8_t attributes) {
@@ -356,7 +358,7 @@ public:
         if (!S_ISREG(st.st_mode)) return DOSERR_ACCESS_DENIED;
         if (flags != O_RDONLY && !(st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
         // A file DOS cannot measure is never opened, so nothing copies or wipes half of it.
-        if (static_cast<uint64_t>(st.st_size) >= kLargestSize) return DOSERR_ACCESS_DENIED;
+        if (static_cast<uint64_t>(st.st_size) > kLargestSize) return DOSERR_ACCESS_DENIED;
         clearNonBlocking(fd.get());
         out = std::make_unique<HostFile>(std::move(fd));
         return 0;
