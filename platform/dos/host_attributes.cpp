@@ -15,9 +15,12 @@ namespace {
 constexpr const char* kAttributeName = "user.DOSATTRIB";
 constexpr uint8_t kStoredBits = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
 
+bool simulatedMissing = false;
+
 bool isDotFile(const std::string& hostName) { return !hostName.empty() && hostName[0] == '.'; }
 
 int store(int fd, uint8_t value) {
+    if (simulatedMissing) return ENOTSUP;
     char text[8];
     const int length = std::snprintf(text, sizeof text, "0x%x", value);
     return ::fsetxattr(fd, kAttributeName, text, static_cast<size_t>(length), 0) == 0 ? 0 : errno;
@@ -25,8 +28,10 @@ int store(int fd, uint8_t value) {
 
 }  // namespace
 
+void simulateMissingExtendedAttributes(bool missing) { simulatedMissing = missing; }
+
 std::optional<uint8_t> storedAttributes(int fd) {
-    if (fd < 0) return std::nullopt;
+    if (fd < 0 || simulatedMissing) return std::nullopt;
     char text[64];
     const ssize_t length = ::fgetxattr(fd, kAttributeName, text, sizeof text - 1);
     if (length < 3) return std::nullopt;

@@ -25,6 +25,9 @@ uint8_t hostAttributes(int fd, const struct stat& st, const std::string& hostNam
 // none. Clearing such a bit, and the archive bit, cannot fail that way.
 int setHostAttributes(int fd, const std::string& hostName, uint8_t attributes);
 
+// Test hook: behave as on a file system without extended attributes.
+void simulateMissingExtendedAttributes(bool missing);
+
 // After data was written: sets the archive bit when the entry keeps its attributes stored.
 void markArchived(int fd);
 
