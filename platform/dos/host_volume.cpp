@@ -350,7 +350,6 @@ public:
             st = target.st;
         } else {
             if (!S_ISREG(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
-            if (flags != O_RDONLY && !(at.st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
             fd.reset(::openat(at.dir.get(), at.hostName.c_str(), flags | kEntryFlags));
             if (!fd) return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
             if (::fstat(fd.get(), &st) != 0) return DOSERR_ACCESS_DENIED;
