@@ -60,10 +60,16 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    // Takes the next input event, waiting at most `timeoutMs` milliseconds (0 = do not wait).
-    // Returns false when none arrived. A headless display never sleeps: it returns false at once
-    // when its script holds nothing more.
+    // Takes the next input event, waiting at most `timeoutMs` milliseconds (0 = do not wait,
+    // kWaitForever = until an event comes). Returns false when none arrived. A headless display
+    // never sleeps: when it has nothing, its virtual clock moves on by `timeoutMs` instead (not
+    // for kWaitForever) and it returns false at once.
     virtual bool nextEvent(InputEvent& event, uint32_t timeoutMs) = 0;
+    static constexpr uint32_t kWaitForever = 0xFFFFFFFF;
+
+    // True when no input will ever come again (a headless script that ran out): a loop that would
+    // wait for input then ends the run with a failure instead of hanging.
+    virtual bool inputEnded() const { return false; }
 
     // Shows the surface if it changed since the last call, and clears its `changed` flag.
     virtual void present(Surface& surface) = 0;
@@ -87,5 +93,6 @@ public:
 
 // The display of the run; null until one is installed.
 Display* currentDisplay();
-// Installs the display of the run (replacing and destroying any earlier one).
+// Installs the display of the run (replacing and destroying any earlier one) and sizes the screen
+// surface to it. A null display uninstalls.
 void installDisplay(std::unique_ptr<Display> display);

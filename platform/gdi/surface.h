@@ -2,6 +2,7 @@
 // display presents it when `changed` is set and clears the flag.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,11 +15,11 @@ struct Surface {
     void resize(int w, int h, uint32_t fill = 0) {
         width = w;
         height = h;
-        pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), fill);
+        pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill);
         changed = true;
     }
-    uint32_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
-    const uint32_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
+    uint32_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
+    const uint32_t* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width); }
 };
 
 // The one screen surface of the run (the desktop window's pixels).

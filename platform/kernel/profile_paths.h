@@ -9,14 +9,16 @@
 namespace profile {
 
 // The host path of WIN.INI: the one set by setWinIniPath, else $ZAN_HOME/win.ini, else
-// ~/.config/zan/win.ini.
+// ~/.config/zan/win.ini. Its folder is created by the first write.
 std::string winIniPath();
+// Overrides the place of WIN.INI (the program's --win-ini option); an empty path restores the
+// default.
 void setWinIniPath(const std::string& hostPath);
 
-// Turns the file name of a private profile (a DOS path such as c:\zan\zan.ini) into a host path,
-// or nothing when the name cannot be reached. The DOS layer installs it when drives are mapped.
-// A name without drive and directory lies beside WIN.INI, as Windows keeps such files in its own
-// directory.
+// Turns the file name of a private profile (a DOS path such as c:\zan\zan.ini, in the OEM set)
+// into a host path, or nothing when the name cannot be reached. The DOS layer installs it when
+// drives are mapped. It is not asked about a bare name without drive and directory: such a file
+// lies beside WIN.INI, as Windows keeps such files in its own directory.
 using PathResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
 void setPrivateProfileResolver(PathResolver resolver);
 

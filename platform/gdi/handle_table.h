@@ -1,0 +1,48 @@
+// A table of objects reached by 16-bit handles. Handles are handed out round-robin from `first`
+// upwards, so a freed handle is not reused soon and a stale handle finds nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+template <class T>
+class HandleTable {
+public:
+    explicit HandleTable(uint16_t first) : first_(first), next_(first) {}
+
+    // Stores the object; returns its handle, 0 when all handles are in use.
+    uint16_t add(T object) {
+        if (items_.size() >= std::size_t(0x10000 - first_)) return 0;
+        while (items_.count(next_)) advance();
+        const uint16_t handle = next_;
+        advance();
+        items_.emplace(handle, std::move(object));
+        return handle;
+    }
+
+    // Pointers stay valid until the object is removed.
+    T* find(uint16_t handle) {
+        auto it = items_.find(handle);
+        return it == items_.end() ? nullptr : &it->second;
+    }
+    const T* find(uint16_t handle) const {
+        auto it = items_.find(handle);
+        return it == items_.end() ? nullptr : &it->second;
+    }
+
+    bool remove(uint16_t handle) { return items_.erase(handle) != 0; }
+
+    template <class F>
+    void forEach(F&& f) {
+        for (auto& [handle, object] : items_) f(handle, object);
+    }
+
+private:
+    void advance() { next_ = next_ == 0xFFFF ? first_ : uint16_t(next_ + 1); }
+
+    std::unordered_map<uint16_t, T> items_;
+    uint16_t first_;
+    uint16_t next_;
+};

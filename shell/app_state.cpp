@@ -1,0 +1,4 @@
+// The one application state of the run.
+#include "shell/app_state.h"
+
+AppState app;
