@@ -176,6 +176,8 @@ TEST_F(DosFind, ChangesDuringASearch) {
     ASSERT_EQ(dosFindNext(data), 0);
     EXPECT_STREQ(data.name, "README");
     EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES);
+    // The next search sees the directory as it is now.
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ALPHA.DOC", "NEW.TXT", "README"}));
 
     // A directory that vanishes ends its search.
     ASSERT_EQ(dosFindFirst("c:\\sub\\*.*", FA_DIREC, data), 0);
