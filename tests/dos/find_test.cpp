@@ -2,6 +2,7 @@
 
 #include "dos_fixture.h"
 #include "platform/dos/find.h"
+#include "platform/dos/name_table.h"
 #include "platform/dos/names.h"
 
 namespace {
@@ -183,6 +184,44 @@ TEST_F(DosFind, ChangesDuringASearch) {
     ASSERT_EQ(dosFindFirst("c:\\sub\\*.*", FA_DIREC, data), 0);
     fs::remove_all(root() / "sub");
     EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES);
+}
+
+TEST_F(DosFind, HostChangesRightAfterAReadAreSeen) {
+    // File systems stamp directories coarsely; a change in the same tick as the last read must
+    // not hide behind an unchanged stamp.
+    ASSERT_EQ(findNames("c:\\*.*", FA_NORMAL).size(), 3u);
+    writeHostFile(root() / "late.txt", "late");
+    EXPECT_EQ(readDosFile("c:\\late.txt"), "late");
+    fs::remove(root() / "zeta.txt");
+    EXPECT_EQ(readDosFile("c:\\zeta.txt"), "<error 2>");
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ALPHA.DOC", "LATE.TXT", "README"}));
+    // The same after a change of this layer's own.
+    ASSERT_EQ(writeDosFile("c:\\mine.txt", "m"), 0);
+    writeHostFile(root() / "theirs.txt", "t");
+    EXPECT_EQ(readDosFile("c:\\theirs.txt"), "t");
+}
+
+TEST_F(DosFind, OwnChangesLeaveTheNamesARereadWouldGive) {
+    dos::setRacyMarginForTests(0);  // no second reading may hide a wrong update
+    writeHostFile(root() / "ABC.TXT", "upper");
+    writeHostFile(root() / "abc.txt", "lower");
+    writeHostFile(root() / "some long name.txt", "long");
+    ASSERT_EQ(findNames("c:\\*.*", FA_NORMAL).size(), 6u);  // caches the table
+    ASSERT_EQ(writeDosFile("c:\\new1.txt", "1"), 0);
+    ASSERT_EQ(dosMakeDirectory("c:\\newdir"), 0);
+    ASSERT_EQ(dosRename("c:\\readme", "c:\\newdir\\readme"), 0);
+    ASSERT_EQ(dosRename("c:\\zeta.txt", "c:\\omega.txt"), 0);
+    ASSERT_EQ(dosDelete(("c:\\" + dos::aliasName("some long name.txt")).c_str()), 0);
+    // Deleting ABC.TXT frees its name for abc.txt, which loses its alias.
+    ASSERT_EQ(dosDelete("c:\\abc.txt"), 0);
+    const std::vector<Found> before = findAll("c:\\*.*", FA_DIREC);
+    const std::vector<Found> inside = findAll("c:\\newdir\\*.*", FA_DIREC);
+    EXPECT_EQ(readDosFile("c:\\abc.txt"), "lower");
+    dosResetDrives();
+    ASSERT_TRUE(dosMapDrive('c', root().string()));
+    EXPECT_EQ(findAll("c:\\*.*", FA_DIREC), before);
+    EXPECT_EQ(findAll("c:\\newdir\\*.*", FA_DIREC), inside);
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ABC.TXT", "ALPHA.DOC", "NEW1.TXT", "OMEGA.TXT"}));
 }
 
 TEST_F(DosFind, AliasesAreListedAndReachLongHostNames) {
