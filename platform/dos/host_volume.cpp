@@ -434,12 +434,11 @@ public:
         if (S_ISLNK(st.st_mode)) {
             LinkTarget target;
             if (resolveLink(dirHostPath, hostName, O_RDONLY, target))
-                return hostAttributes(target.fd.get(), target.st, hostName);
+                return hostAttributes(storedAttributes(target.fd.get()), target.st, hostName);
             return FA_ARCH;
         }
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return FA_ARCH;
-        UniqueFd fd(::openat(dirFd, hostName.c_str(), S_ISDIR(st.st_mode) ? kDirectoryFlags : O_RDONLY | kEntryFlags));
-        return hostAttributes(fd.get(), st, hostName);
+        return hostAttributes(storedAttributesAt(dirFd, hostName), st, hostName);
     }
 
     // Resolves a symbolic link that stands for a regular file inside the volume and opens that
