@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include "dos_fixture.h"
 
@@ -109,6 +110,17 @@ TEST_F(DosFiles, OpenAndCreateErrors) {
     EXPECT_EQ(hostNames(root()), (std::set<std::string>{"dir", "missing.txt"}));
     EXPECT_EQ(dosCreate("c:\\label", FA_LABEL, handle), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(dosCreate("c:\\adir", FA_DIREC, handle), DOSERR_ACCESS_DENIED);
+}
+
+TEST_F(DosFiles, SpecialHostFilesAreListedButNeverOpened) {
+    // Opening a pipe would wait for a writer forever.
+    ASSERT_EQ(::mkfifo((root() / "pipe").c_str(), 0644), 0);
+    EXPECT_EQ(findAll("c:\\*.*", FA_NORMAL), (std::vector<Found>{{"PIPE", FA_ARCH, 0}}));
+    uint16_t handle = 0;
+    EXPECT_EQ(dosOpen("c:\\pipe", DOS_ACCESS_READ, handle), DOSERR_ACCESS_DENIED);
+    EXPECT_EQ(dosOpen("c:\\pipe", DOS_ACCESS_WRITE, handle), DOSERR_ACCESS_DENIED);
+    EXPECT_EQ(dosCreate("c:\\pipe", FA_NORMAL, handle), DOSERR_ACCESS_DENIED);
+    EXPECT_EQ(dosDelete("c:\\pipe"), 0);
 }
 
 TEST_F(DosFiles, HandlesRunOutAndComeBack) {
