@@ -15,14 +15,16 @@ struct Surface;
 struct InputEvent {
     enum class Type {
         None,
-        KeyDown,      // vk; ch = the ANSI character this keystroke types, 0 if none
+        KeyDown,      // vk; ch = the ANSI character this keystroke types, 0 if none (Return 13,
+                      // Escape 27, Tab 9, Backspace 8 and Ctrl+A..Z 1..26 included)
         KeyUp,        // vk
         Char,         // ch typed without a key of its own (composed or pasted text)
         MouseMove,    // x, y
         ButtonDown,   // button, x, y
         ButtonUp,     // button, x, y
         Wheel,        // wheel (positive = away from the user, in notches), x, y
-        Resize,       // width, height: the host window now has this logical size
+        Resize,       // width, height: the host window now has this logical size (the window
+                      // manager resizes the screen surface and the desktop to it)
         Minimize,     // the host window was minimised
         Restore,      // the host window was restored
         Quit,         // the user closed the host window
@@ -47,7 +49,8 @@ struct CursorImage {
     int height = 0;
     int hotX = 0;
     int hotY = 0;
-    // 0xAARRGGBB pixels, alpha 0 = transparent; an XOR (inverting) pixel is 0x01000000.
+    // 0xAARRGGBB pixels, alpha 0 = transparent; an XOR (inverting) pixel is 0x01000000. Valid
+    // only during the call to setCursor; null (and id 0) hides the cursor.
     const uint32_t* pixels = nullptr;
     int id = 0;  // the cursor's resource id or system id, for tests and logs
 };

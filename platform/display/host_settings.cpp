@@ -1,11 +1,19 @@
-// Reads the host-side WIN.INI settings. WIN.INI is not readable yet from this layer, so both
-// settings keep their defaults until the profile functions are wired in here.
+// Reads the host-side WIN.INI settings.
 #include "platform/display/host_settings.h"
+
+#include "platform/win16/profile.h"
 
 namespace host {
 
-std::string systemFontFile() { return {}; }
+std::string systemFontFile() {
+    char path[512] = {};
+    GetProfileString("Fonts", "System", "", path, int(sizeof path));
+    return path;
+}
 
-int displayZoom() { return 0; }
+int displayZoom() {
+    const int zoom = int(GetProfileInt("Display", "Zoom", 0));
+    return zoom >= 1 && zoom <= 8 ? zoom : 0;
+}
 
 }  // namespace host

@@ -233,16 +233,20 @@ HDC CreateCompatibleDC(HDC reference);
 HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
 // The same as CreateIC for "DISPLAY", except that the DC draws on the whole screen.
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
-// Deletes a memory DC or an information context; its selected objects stay alive.
+// Deletes a DC made by CreateCompatibleDC, CreateIC or CreateDC; its selected objects stay alive.
 BOOL DeleteDC(HDC dc);
 // Selects a pen, brush, font or (memory DCs only) bitmap; returns the one it replaces, 0 on error.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// The colour of text and of monochrome bitmaps' black pixels; returns the old one.
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
+// The colour behind text, in the gaps of styled pens and of monochrome bitmaps' white pixels.
 COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF GetBkColor(HDC dc);
+// OPAQUE fills behind text and pen gaps with the background colour, TRANSPARENT leaves them.
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
+// How pens and brushes combine with the pixels (R2_x) in lines and Rectangle; returns the old mode.
 int SetROP2(HDC dc, int mode);
 int GetROP2(HDC dc);
 // Pushes the DC's state (objects, colours, modes, position); returns its level, 0 on error.
@@ -253,11 +257,13 @@ BOOL RestoreDC(HDC dc, int level);
 // ---------------------------------------------------------------------------------------------
 // Objects
 
+// The stock pens, brushes and fonts; all stock fonts but the fixed ones are the system font.
 HGDIOBJ GetStockObject(int object);
 // Pen of PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL or PS_INSIDEFRAME; styled
 // pens wider than one pixel draw solid.
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
+// A brush of one colour (colours are exact: nothing is dithered).
 HBRUSH CreateSolidBrush(COLORREF color);
 // BS_SOLID and BS_NULL brushes; other styles give 0.
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
@@ -278,7 +284,9 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 // Sets the current position; returns the old one as MAKELONG(x, y).
 DWORD MoveTo(HDC dc, int x, int y);
+// MoveTo with the old position through `old` (may be null).
 BOOL MoveToEx(HDC dc, int x, int y, POINT* old);
+// The current position as MAKELONG(x, y).
 DWORD GetCurrentPosition(HDC dc);
 // A line in the current pen from the current position up to (not including) (x, y).
 BOOL LineTo(HDC dc, int x, int y);
@@ -294,20 +302,23 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);
 
 // ---------------------------------------------------------------------------------------------
-// Text (the system font; `count` -1 means a NUL-terminated text where noted)
+// Text (the system font; a negative `count` means a NUL-terminated text)
 
 // Draws the text with its top-left corner at (x, y); in OPAQUE mode the text's cell is filled with
 // the background colour first.
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 // The text's width and height as MAKELONG(width, height).
 DWORD GetTextExtent(HDC dc, LPCSTR text, int count);
+// The text's width and height as a SIZE.
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size);
+// The metrics of the DC's font (the system font: height 16, ascent 13, average width 7).
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 // TextOut with tab stops: none = every 8 average characters, one = every tabs[0] pixels, several
 // = those positions; all relative to `tabOrigin`. Returns MAKELONG(width, height).
 LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int count, int tabCount, const int* tabs, int tabOrigin);
 DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int count, int tabCount, const int* tabs);
-// Formats text in a rectangle (DT_ flags; `count` -1 = NUL-terminated); returns the text's height.
+// Formats text in a rectangle (DT_ flags; `count` -1 = NUL-terminated); returns the text's height
+// (an empty text has no lines: 0).
 int DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format);
 
 // ---------------------------------------------------------------------------------------------
@@ -343,15 +354,18 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 // Draws the icon with its top-left corner at (x, y): transparent where its mask is set.
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+// Frees an icon; shared icons (system icons, loaded resources) stay.
 BOOL DestroyIcon(HICON icon);
 // A system cursor (IDC_x, null instance) or a cursor resource of the module (RT_CURSOR: a WORD
 // hot spot x, a WORD hot spot y, then a 1-bit DIB of double height, XOR mask over AND mask).
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 // Makes the cursor the one the display shows (0 hides it); returns the previous one.
 HCURSOR SetCursor(HCURSOR cursor);
+// The cursor set last.
 HCURSOR GetCursor();
 // Counts shows and hides; the cursor is visible while the count is 0 or more. Returns the count.
 int ShowCursor(BOOL show);
+// Frees a cursor; shared cursors stay, and so does the one on screen (FALSE).
 BOOL DestroyCursor(HCURSOR cursor);
 
 // ---------------------------------------------------------------------------------------------
@@ -368,13 +382,14 @@ BOOL PtInRect(const RECT* rect, POINT point);
 BOOL IntersectRect(RECT* dest, const RECT* a, const RECT* b);
 // The smallest rectangle holding both; empty rectangles do not count.
 BOOL UnionRect(RECT* dest, const RECT* a, const RECT* b);
+// True when the rectangle has no width or no height.
 BOOL IsRectEmpty(const RECT* rect);
 BOOL EqualRect(const RECT* a, const RECT* b);
 
 // ---------------------------------------------------------------------------------------------
 // System colours, sound
 
-// The colours of the Windows 3.1 default scheme.
+// The colours of the Windows 3.1 default scheme (0 for an unknown index).
 COLORREF GetSysColor(int index);
 // A short tone through the display (recorded by a headless display); `type` is a MessageBox icon
 // type, 0, or 0xFFFF for the simple beep.
