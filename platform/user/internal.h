@@ -65,8 +65,9 @@ Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren);
 void invalidateClientArea(Window* w, const Region& area, bool erase);
 // The whole window and all its descendants: frame and client, with erasing.
 void invalidateWhole(Window* w);
-// Every window (outside `skip`) that shows part of a screen area repaints that part.
-void invalidateScreenArea(const Region& screenArea, const Window* skip);
+// Every window (outside `skip`, inside `only` when given) that shows part of a screen area
+// repaints that part.
+void invalidateScreenArea(const Region& screenArea, const Window* skip, const Window* only = nullptr);
 void discardUpdates(Window* root);
 bool paintPending();
 // The next window that should get WM_PAINT (pending WM_NCPAINT is sent on the way).

@@ -71,7 +71,9 @@ bool fetch(MSG* msg, HWND filter, UINT min, UINT max, bool remove) {
         if (q.empty() && pullInput(0)) continue;
         if (inRange(WM_PAINT, min, max)) {
             if (Window* w = nextPaintWindow(filter)) {
-                *msg = makeMessage(w->handle, WM_PAINT, 0, 0);
+                // A minimised window with a class icon gets its icon painted by DefWindowProc.
+                bool icon = (w->style & WS_MINIMIZE) && w->cls && w->cls->icon;
+                *msg = makeMessage(w->handle, icon ? WM_PAINTICON : WM_PAINT, 0, 0);
                 return true;
             }
             if (!s.posted.empty()) continue;  // WM_NCPAINT handlers may post
@@ -254,9 +256,9 @@ LRESULT DispatchMessage(const MSG* msg) {
     }
     Window* w = findWindow(msg->hwnd);
     if (!w) return 0;
-    if (msg->message != WM_PAINT) return sendTo(w, msg->message, msg->wParam, msg->lParam);
+    if (msg->message != WM_PAINT && msg->message != WM_PAINTICON) return sendTo(w, msg->message, msg->wParam, msg->lParam);
     Region before = w->update;
-    LRESULT r = sendTo(w, WM_PAINT, 0, 0);
+    LRESULT r = sendTo(w, msg->message, 0, 0);
     // A procedure that ignores WM_PAINT would get it forever; the area counts as painted.
     if ((w = findWindow(msg->hwnd)) && !w->update.empty() && w->update == before) {
         w->update.clear();
