@@ -15,4 +15,5 @@
 #include "platform/win16/mdi.h"
 #include "platform/win16/dialog.h"
 #include "platform/win16/controls.h"
+#include "platform/win16/editlist.h"
 #include "platform/win16/exec.h"

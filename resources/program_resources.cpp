@@ -1,12 +1,18 @@
 // Registers the program's compiled-in resources with the module registry.
 #include "resources/program_resources.h"
 
+#include <vector>
+
+#include "resources/pictures.h"
 #include "resources/string_table.h"
 
 HINSTANCE registerProgramResources() {
     if (HINSTANCE existing = GetModuleHandle(programModuleName)) return existing;
-    const ResourceEntry resources[] = {
+    std::vector<ResourceEntry> resources{
         StringTableResource(programStringTable, programStringTableSize),
     };
-    return RegisterModule(programModuleName, resources, sizeof resources / sizeof resources[0]);
+    size_t pictureCount = 0;
+    const ResourceEntry* pictures = programPictureResources(&pictureCount);
+    resources.insert(resources.end(), pictures, pictures + pictureCount);
+    return RegisterModule(programModuleName, resources.data(), resources.size());
 }

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/dos/drive_map.h"
-#include "platform/dos/names.h"
 #include "platform/kernel/charset.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/win16/profile.h"
@@ -92,16 +91,6 @@ std::vector<std::string> dosLoadDriveMapFromProfile() {
 }
 
 void dosInstallProfileResolver() {
-    profile::setPrivateProfileResolver([](const std::string& name) -> std::optional<std::string> {
-        // Profile names are ANSI texts, as Windows converts them to OEM before DOS sees them.
-        const std::string oem = ansiToOem(name);
-        if (oem.find_first_of(":\\/") == std::string::npos) {
-            if (!dos::parseName(oem)) return std::nullopt;  // never "..", never a host path
-            const std::string winIni = profile::winIniPath();
-            const size_t slash = winIni.rfind('/');
-            const std::string folder = slash == std::string::npos ? "." : winIni.substr(0, slash);
-            return folder + "/" + dos::newHostName(oem);
-        }
-        return dosHostPath(oem);
-    });
+    // The profile layer keeps bare names beside WIN.INI itself and hands over OEM texts.
+    profile::setPrivateProfileResolver([](const std::string& oemPath) { return dosHostPath(oemPath); });
 }

@@ -11,6 +11,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/file_handles.h"
 #include "platform/dos/find.h"
+#include "platform/dos/name_table.h"
 #include "platform/dos/path.h"
 
 namespace dos {
@@ -95,6 +96,7 @@ using namespace dos;
 void dosResetDrives() {
     closeAllHandles();
     endAllSearches();
+    forgetAllNameTables();
     table() = DriveTable{};
 }
 

@@ -28,7 +28,8 @@ void dosSetDriveLabel(char letter, const std::string& oemLabel);
 // private-profile resolver. Returns a message for every entry that was refused.
 std::vector<std::string> dosLoadDriveMapFromProfile();
 
-// Installs the profile layer's resolver of private profile names (DOS paths) to host paths.
+// Installs the profile layer's resolver of private profile names (DOS paths in OEM) to host
+// paths, through dosHostPath; it follows later changes of the map.
 void dosInstallProfileResolver();
 
 // The host path of a DOS path (OEM text, resolved as every service resolves it): the existing

@@ -1,7 +1,9 @@
 // Attribute bytes of host entries.
 #include "platform/dos/host_attributes.h"
 
+#include <fcntl.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,9 +17,12 @@ namespace {
 constexpr const char* kAttributeName = "user.DOSATTRIB";
 constexpr uint8_t kStoredBits = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
 
+bool simulatedMissing = false;
+
 bool isDotFile(const std::string& hostName) { return !hostName.empty() && hostName[0] == '.'; }
 
 int store(int fd, uint8_t value) {
+    if (simulatedMissing) return ENOTSUP;
     char text[8];
     const int length = std::snprintf(text, sizeof text, "0x%x", value);
     return ::fsetxattr(fd, kAttributeName, text, static_cast<size_t>(length), 0) == 0 ? 0 : errno;
@@ -25,10 +30,11 @@ int store(int fd, uint8_t value) {
 
 }  // namespace
 
-std::optional<uint8_t> storedAttributes(int fd) {
-    if (fd < 0) return std::nullopt;
-    char text[64];
-    const ssize_t length = ::fgetxattr(fd, kAttributeName, text, sizeof text - 1);
+void simulateMissingExtendedAttributes(bool missing) { simulatedMissing = missing; }
+
+namespace {
+
+std::optional<uint8_t> parseStored(char* text, ssize_t length) {
     if (length < 3) return std::nullopt;
     text[length] = '\0';
     if (text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
@@ -38,10 +44,37 @@ std::optional<uint8_t> storedAttributes(int fd) {
     return static_cast<uint8_t>(value & 0xFF);
 }
 
-uint8_t hostAttributes(int fd, const struct stat& st, const std::string& hostName) {
+bool procFdUsable() {
+    static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+    return usable;
+}
+
+}  // namespace
+
+std::optional<uint8_t> storedAttributes(int fd) {
+    if (fd < 0 || simulatedMissing) return std::nullopt;
+    char text[64];
+    return parseStored(text, ::fgetxattr(fd, kAttributeName, text, sizeof text - 1));
+}
+
+std::optional<uint8_t> storedAttributesAt(int dirFd, const std::string& name) {
+    if (simulatedMissing) return std::nullopt;
+    if (!procFdUsable()) {
+        const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const std::optional<uint8_t> stored = storedAttributes(fd);
+        if (fd >= 0) ::close(fd);
+        return stored;
+    }
+    // lgetxattr does not follow the last component, and the directory is the open one.
+    const std::string path = "/proc/self/fd/" + std::to_string(dirFd) + "/" + name;
+    char text[64];
+    return parseStored(text, ::lgetxattr(path.c_str(), kAttributeName, text, sizeof text - 1));
+}
+
+uint8_t hostAttributes(std::optional<uint8_t> stored, const struct stat& st, const std::string& hostName) {
     const bool directory = S_ISDIR(st.st_mode);
     uint8_t attributes = directory ? FA_DIREC : 0;
-    if (const std::optional<uint8_t> stored = storedAttributes(fd)) {
+    if (stored) {
         attributes |= *stored & (FA_HIDDEN | FA_SYSTEM | FA_ARCH);
     } else {
         if (!directory) attributes |= FA_ARCH;

@@ -16,14 +16,21 @@ namespace dos {
 // or the file system keeps none.
 std::optional<uint8_t> storedAttributes(int fd);
 
-// The attribute byte of a regular file or directory: `fd` open on it (or -1 when it could not
-// be opened), `st` its status, `hostName` its name.
-uint8_t hostAttributes(int fd, const struct stat& st, const std::string& hostName);
+// The same for the entry `name` of the open directory `dirFd` (never a symbolic link), without
+// opening the entry where /proc lets the attribute be read by path.
+std::optional<uint8_t> storedAttributesAt(int dirFd, const std::string& name);
+
+// The attribute byte of a regular file or directory from what its extended attribute holds,
+// its status and its name.
+uint8_t hostAttributes(std::optional<uint8_t> stored, const struct stat& st, const std::string& hostName);
 
 // Sets read-only, hidden, system and archive on the open regular file or directory `fd`. 0, or 5
 // when a bit that only the extended attribute can keep is to be set and the file system keeps
 // none. Clearing such a bit, and the archive bit, cannot fail that way.
 int setHostAttributes(int fd, const std::string& hostName, uint8_t attributes);
+
+// Test hook: behave as on a file system without extended attributes.
+void simulateMissingExtendedAttributes(bool missing);
 
 // After data was written: sets the archive bit when the entry keeps its attributes stored.
 void markArchived(int fd);

@@ -24,6 +24,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -43,11 +44,12 @@ namespace {
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Opening a special file must neither block nor take a terminal.
 constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// The largest size DOS can hold; bigger files are listed with it and cannot be opened.
 constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
 
 uint32_t dosSize(const struct stat& st) {
     if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
-    return static_cast<uint64_t>(st.st_size) >= kLargestSize ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);
+    return static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), kLargestSize));
 }
 
 EntryInfo infoFromStat(const struct stat& st, uint8_t attributes) {
@@ -204,11 +206,11 @@ public:
     int makeDirectory(const DosPath& dir) override {
         if (dir.empty()) return DOSERR_ACCESS_DENIED;
         Located at;
-        if (const int error = locate(dir, at)) return error;
+        if (const int error = locate(dir, at, Lookup::New)) return error;
         if (at.exists) return DOSERR_ACCESS_DENIED;
-        const int result = ::mkdirat(at.dir.get(), at.hostName.c_str(), 0777);
-        forgetNameTable(at.dir.get());
-        return result == 0 ? 0 : DOSERR_ACCESS_DENIED;
+        if (::mkdirat(at.dir.get(), at.hostName.c_str(), 0777) != 0) return DOSERR_ACCESS_DENIED;
+        noteAdded(at.dir.get(), at.hostName);
+        return 0;
     }
 
     int removeDirectory(const DosPath& dir) override {
@@ -217,10 +219,10 @@ public:
         if (const int error = locate(dir, at)) return error;
         if (!at.exists || !S_ISDIR(at.st.st_mode)) return DOSERR_PATH_NOT_FOUND;
         if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
-        const int result = ::unlinkat(at.dir.get(), at.hostName.c_str(), AT_REMOVEDIR);
-        forgetNameTable(at.dir.get());
-        if (result == 0) return 0;
-        return errno == ENOENT ? DOSERR_PATH_NOT_FOUND : DOSERR_ACCESS_DENIED;
+        if (::unlinkat(at.dir.get(), at.hostName.c_str(), AT_REMOVEDIR) != 0)
+            return errno == ENOENT ? DOSERR_PATH_NOT_FOUND : DOSERR_ACCESS_DENIED;
+        noteRemoved(at.dir.get(), at.hostName);
+        return 0;
     }
 
     int deleteFile(const DosPath& file) override {
@@ -230,10 +232,10 @@ public:
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
         if (S_ISDIR(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
         if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
-        const int result = ::unlinkat(at.dir.get(), at.hostName.c_str(), 0);
-        forgetNameTable(at.dir.get());
-        if (result == 0) return 0;
-        return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+        if (::unlinkat(at.dir.get(), at.hostName.c_str(), 0) != 0)
+            return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+        noteRemoved(at.dir.get(), at.hostName);
+        return 0;
     }
 
     int rename(const DosPath& from, const DosPath& to) override {
@@ -242,7 +244,7 @@ public:
         if (const int error = locate(from, source)) return error;
         if (!source.exists) return DOSERR_FILE_NOT_FOUND;
         Located target;
-        if (const int error = locate(to, target)) return error;
+        if (const int error = locate(to, target, Lookup::New)) return error;
         if (target.exists) return DOSERR_ACCESS_DENIED;
         int result = ::renameat2(source.dir.get(), source.hostName.c_str(), target.dir.get(),
                                  target.hostName.c_str(), RENAME_NOREPLACE);
@@ -256,10 +258,10 @@ public:
                                     target.hostName.c_str());
             }
         }
-        forgetNameTable(source.dir.get());
-        forgetNameTable(target.dir.get());
-        if (result == 0) return 0;
-        return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+        if (result != 0) return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
+        noteRemoved(source.dir.get(), source.hostName);
+        noteAdded(target.dir.get(), target.hostName);
+        return 0;
     }
 
     int getAttributes(const DosPath& entry, uint8_t& attributes) override {
@@ -297,7 +299,7 @@ public:
         if (file.empty()) return DOSERR_ACCESS_DENIED;
         for (int attempt = 0; attempt < 2; ++attempt) {
             Located at;
-            if (const int error = locate(file, at)) return error;
+            if (const int error = locate(file, at, Lookup::New)) return error;
             UniqueFd fd;
             bool created = false;
             if (at.exists) {
@@ -314,15 +316,19 @@ public:
                 }
             } else {
                 fd.reset(::openat(at.dir.get(), at.hostName.c_str(), O_RDWR | O_CREAT | O_EXCL | kEntryFlags, 0666));
-                forgetNameTable(at.dir.get());
-                if (!fd && errno == EEXIST) continue;  // appeared since the directory was read
+                if (!fd && errno == EEXIST) {  // appeared since the directory was read
+                    forgetNameTable(at.dir.get());
+                    continue;
+                }
                 if (!fd) return DOSERR_ACCESS_DENIED;
+                noteAdded(at.dir.get(), at.hostName);
                 created = true;
             }
             const bool keepsOthers = storedAttributes(fd.get()).has_value();
             if ((attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM)) || keepsOthers) {
                 if (setHostAttributes(fd.get(), at.hostName, attributes | FA_ARCH) != 0) {
-                    if (created) ::unlinkat(at.dir.get(), at.hostName.c_str(), 0);
+                    if (created && ::unlinkat(at.dir.get(), at.hostName.c_str(), 0) == 0)
+                        noteRemoved(at.dir.get(), at.hostName);
                     return DOSERR_ACCESS_DENIED;
                 }
             }
@@ -348,7 +354,6 @@ public:
             st = target.st;
         } else {
             if (!S_ISREG(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
-            if (flags != O_RDONLY && !(at.st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
             fd.reset(::openat(at.dir.get(), at.hostName.c_str(), flags | kEntryFlags));
             if (!fd) return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
             if (::fstat(fd.get(), &st) != 0) return DOSERR_ACCESS_DENIED;
@@ -356,7 +361,7 @@ public:
         if (!S_ISREG(st.st_mode)) return DOSERR_ACCESS_DENIED;
         if (flags != O_RDONLY && !(st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
         // A file DOS cannot measure is never opened, so nothing copies or wipes half of it.
-        if (static_cast<uint64_t>(st.st_size) >= kLargestSize) return DOSERR_ACCESS_DENIED;
+        if (static_cast<uint64_t>(st.st_size) > kLargestSize) return DOSERR_ACCESS_DENIED;
         clearNonBlocking(fd.get());
         out = std::make_unique<HostFile>(std::move(fd));
         return 0;
@@ -366,7 +371,7 @@ public:
         UniqueFd fd;
         std::string hostPath;
         if (const int error = walk(dir, dir.size(), fd, hostPath)) return error;
-        std::shared_ptr<const NameTable> table = nameTableOf(fd.get());
+        std::shared_ptr<const NameTable> table = currentNameTable(fd.get());
         if (!table) return DOSERR_PATH_NOT_FOUND;
         out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table));
         return 0;
@@ -429,12 +434,11 @@ public:
         if (S_ISLNK(st.st_mode)) {
             LinkTarget target;
             if (resolveLink(dirHostPath, hostName, O_RDONLY, target))
-                return hostAttributes(target.fd.get(), target.st, hostName);
+                return hostAttributes(storedAttributes(target.fd.get()), target.st, hostName);
             return FA_ARCH;
         }
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return FA_ARCH;
-        UniqueFd fd(::openat(dirFd, hostName.c_str(), S_ISDIR(st.st_mode) ? kDirectoryFlags : O_RDONLY | kEntryFlags));
-        return hostAttributes(fd.get(), st, hostName);
+        return hostAttributes(storedAttributesAt(dirFd, hostName), st, hostName);
     }
 
     // Resolves a symbolic link that stands for a regular file inside the volume and opens that
@@ -493,10 +497,9 @@ private:
         if (!dir) return DOSERR_PATH_NOT_FOUND;
         hostPath = root_ == "/" ? "" : root_;
         for (size_t i = 0; i < count; ++i) {
-            std::shared_ptr<const NameTable> table = nameTableOf(dir.get());
-            if (!table) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
-            const NameEntry* entry = table->find(path[i]);
-            if (!entry) return DOSERR_PATH_NOT_FOUND;
+            std::shared_ptr<const NameTable> table;
+            const NameEntry* entry = findName(dir.get(), path[i], Lookup::Existing, table);
+            if (!entry) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
             UniqueFd next(::openat(dir.get(), entry->hostName.c_str(), kDirectoryFlags));
             if (!next) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
             dir = std::move(next);
@@ -507,12 +510,13 @@ private:
     }
 
     // Finds the last component of `path` in its directory.
-    int locate(const DosPath& path, Located& at) const {
+    int locate(const DosPath& path, Located& at, Lookup lookup = Lookup::Existing) const {
         if (const int error = walk(path, path.size() - 1, at.dir, at.dirHostPath)) return error;
-        std::shared_ptr<const NameTable> table = nameTableOf(at.dir.get());
-        if (!table) return DOSERR_PATH_NOT_FOUND;
         at.dosName = path.back();
-        if (const NameEntry* entry = table->find(at.dosName)) {
+        std::shared_ptr<const NameTable> table;
+        const NameEntry* entry = findName(at.dir.get(), at.dosName, lookup, table);
+        if (!entry && errno != 0) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
+        if (entry) {
             at.hostName = entry->hostName;
             at.exists = ::fstatat(at.dir.get(), at.hostName.c_str(), &at.st, AT_SYMLINK_NOFOLLOW) == 0;
             if (at.exists) return 0;

@@ -8,24 +8,27 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <list>
 #include <unordered_set>
 
 namespace dos {
 namespace {
 
-// A directory is identified by device and inode; its table is valid while the modification and
-// change times stay the same. The layer also drops a table whenever it changes the directory
-// itself, which covers file systems with coarse time stamps for our own changes.
+// How close to a directory's last stamp a table must be read to count as racy.
+time_t stampMargin = 2;
+constexpr size_t kCacheSize = 16;
+
 struct CachedTable {
     dev_t device;
     ino_t inode;
     timespec modified;
     timespec changed;
-    std::shared_ptr<const NameTable> table;
-};
+    time_t validAt;  // when the table was last known to match the directory
+    std::shared_ptr<NameTable> table;
 
-constexpr size_t kCacheSize = 16;
+    bool racy() const { return std::max(modified.tv_sec, changed.tv_sec) + stampMargin > validAt; }
+};
 
 struct TableCache {
     std::list<CachedTable> tables;  // most recently used first
@@ -38,7 +41,13 @@ TableCache& cache() {
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-std::shared_ptr<const NameTable> readTable(int dirFd) {
+time_t now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec;
+}
+
+std::shared_ptr<NameTable> readTable(int dirFd) {
     const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0) return nullptr;
     DIR* dir = ::fdopendir(copy);
@@ -57,8 +66,68 @@ std::shared_ptr<const NameTable> readTable(int dirFd) {
         errno = saved;
         return nullptr;
     }
-    return std::make_shared<const NameTable>(buildNameTable(std::move(names)));
+    return std::make_shared<NameTable>(buildNameTable(std::move(names)));
 }
+
+// The cache entry of a directory (moved to the front), or null; drops an entry whose directory
+// changed since.
+CachedTable* cached(const struct stat& st) {
+    std::list<CachedTable>& tables = cache().tables;
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+        if (it->device != st.st_dev || it->inode != st.st_ino) continue;
+        if (!sameTime(it->modified, st.st_mtim) || !sameTime(it->changed, st.st_ctim)) {
+            tables.erase(it);
+            return nullptr;
+        }
+        tables.splice(tables.begin(), tables, it);
+        return &tables.front();
+    }
+    return nullptr;
+}
+
+// Reads the directory and caches the table.
+CachedTable* reread(int dirFd) {
+    const time_t readAt = now();
+    struct stat st {};
+    if (::fstat(dirFd, &st) != 0) return nullptr;
+    std::shared_ptr<NameTable> table = readTable(dirFd);
+    if (!table) return nullptr;
+    std::list<CachedTable>& tables = cache().tables;
+    tables.remove_if([&](const CachedTable& c) { return c.device == st.st_dev && c.inode == st.st_ino; });
+    tables.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, readAt, std::move(table)});
+    if (tables.size() > kCacheSize) tables.pop_back();
+    return &tables.front();
+}
+
+CachedTable* tableOf(int dirFd) {
+    struct stat st {};
+    if (::fstat(dirFd, &st) != 0) return nullptr;
+    if (CachedTable* entry = cached(st)) return entry;
+    return reread(dirFd);
+}
+
+// After one of the layer's own changes: the table for editing (copied when a search still holds
+// it) and the directory's new stamps; null when the directory is not cached.
+NameTable* editable(int dirFd, const struct stat& before) {
+    std::list<CachedTable>& tables = cache().tables;
+    for (CachedTable& entry : tables) {
+        if (entry.device != before.st_dev || entry.inode != before.st_ino) continue;
+        struct stat st {};
+        if (::fstat(dirFd, &st) != 0) return nullptr;
+        entry.modified = st.st_mtim;
+        entry.changed = st.st_ctim;
+        entry.validAt = now();
+        if (entry.table.use_count() > 1) entry.table = std::make_shared<NameTable>(*entry.table);
+        return entry.table.get();
+    }
+    return nullptr;
+}
+
+void forget(const struct stat& st) {
+    cache().tables.remove_if([&](const CachedTable& c) { return c.device == st.st_dev && c.inode == st.st_ino; });
+}
+
+bool byDosName(const NameEntry& a, const NameEntry& b) { return a.dosName < b.dosName; }
 
 }  // namespace
 
@@ -79,43 +148,85 @@ NameTable buildNameTable(std::vector<std::string> hostNames) {
         if (dosName && taken.insert(*dosName).second) {
             table.entries.push_back({*parseName(*dosName), std::move(*dosName), host});
         } else {
+            if (dosName) table.conflicts = true;
             needAlias.push_back(&host);
         }
     }
     for (const std::string* host : needAlias) {
         std::string alias = aliasName(*host);
-        if (!taken.insert(alias).second) continue;  // see the header: left out deterministically
+        if (!taken.insert(alias).second) {
+            table.conflicts = true;  // see the header: left out deterministically
+            continue;
+        }
         table.entries.push_back({*parseName(alias), std::move(alias), *host});
     }
-    std::sort(table.entries.begin(), table.entries.end(),
-              [](const NameEntry& a, const NameEntry& b) { return a.dosName < b.dosName; });
+    std::sort(table.entries.begin(), table.entries.end(), byDosName);
     return table;
 }
 
-std::shared_ptr<const NameTable> nameTableOf(int dirFd) {
-    struct stat st {};
-    if (::fstat(dirFd, &st) != 0) return nullptr;
-    std::list<CachedTable>& tables = cache().tables;
-    for (auto it = tables.begin(); it != tables.end(); ++it) {
-        if (it->device != st.st_dev || it->inode != st.st_ino) continue;
-        if (sameTime(it->modified, st.st_mtim) && sameTime(it->changed, st.st_ctim)) {
-            tables.splice(tables.begin(), tables, it);
-            return it->table;
+const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table) {
+    CachedTable* entry = tableOf(dirFd);
+    if (!entry) return nullptr;
+    const NameEntry* found = entry->table->find(dosName);
+    if (found) {
+        // The host entry may have gone since a racy table was read.
+        struct stat st {};
+        if (!entry->racy() || ::fstatat(dirFd, found->hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            table = entry->table;
+            return found;
         }
-        tables.erase(it);
-        break;
+    } else if (lookup == Lookup::New || !entry->racy()) {
+        table = entry->table;
+        errno = 0;
+        return nullptr;
     }
-    std::shared_ptr<const NameTable> table = readTable(dirFd);
-    if (!table) return nullptr;
-    tables.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, table});
-    if (tables.size() > kCacheSize) tables.pop_back();
-    return table;
+    entry = reread(dirFd);
+    if (!entry) return nullptr;
+    table = entry->table;
+    errno = 0;
+    return entry->table->find(dosName);
+}
+
+std::shared_ptr<const NameTable> currentNameTable(int dirFd) {
+    CachedTable* entry = tableOf(dirFd);
+    if (entry && entry->racy()) entry = reread(dirFd);
+    return entry ? entry->table : nullptr;
 }
 
 void forgetNameTable(int dirFd) {
     struct stat st {};
+    if (::fstat(dirFd, &st) == 0) forget(st);
+}
+
+void forgetAllNameTables() { cache().tables.clear(); }
+
+void setRacyMarginForTests(int seconds) { stampMargin = seconds; }
+
+void noteAdded(int dirFd, const std::string& hostName) {
+    struct stat st {};
     if (::fstat(dirFd, &st) != 0) return;
-    cache().tables.remove_if([&](const CachedTable& c) { return c.device == st.st_dev && c.inode == st.st_ino; });
+    NameTable* table = editable(dirFd, st);
+    if (!table) return;
+    std::optional<std::string> dosName = exactDosName(hostName);
+    if (!dosName || table->find(*dosName)) {
+        forget(st);  // an alias or a clash: let the next lookup read the directory
+        return;
+    }
+    NameEntry entry{*parseName(*dosName), std::move(*dosName), hostName};
+    const auto at = std::lower_bound(table->entries.begin(), table->entries.end(), entry, byDosName);
+    table->entries.insert(at, std::move(entry));
+}
+
+void noteRemoved(int dirFd, const std::string& hostName) {
+    struct stat st {};
+    if (::fstat(dirFd, &st) != 0) return;
+    NameTable* table = editable(dirFd, st);
+    if (!table) return;
+    if (table->conflicts) {
+        forget(st);
+        return;
+    }
+    std::erase_if(table->entries, [&](const NameEntry& e) { return e.hostName == hostName; });
 }
 
 }  // namespace dos

@@ -6,6 +6,13 @@
 // alias; then the aliases, in host byte order. An entry whose alias is already taken (a hash
 // collision, or a host file that literally bears the alias) is left out of the table: DOS cannot
 // see it. That keeps every alias a function of its own host name alone.
+//
+// Tables are cached per directory and checked against its modification and change times. File
+// systems stamp those coarsely (a clock tick, a second), so a table read less than two seconds
+// after the directory's last stamp may miss a change that got the same stamp; such a table is
+// "racy": a name looked for and not found makes it read again, and a search never starts from
+// one. The layer's own changes update the cached table in place, so copying many files into a
+// big directory does not read it again for every file.
 #pragma once
 
 #include <memory>
@@ -25,6 +32,9 @@ struct NameEntry {
 
 struct NameTable {
     std::vector<NameEntry> entries;  // in DOS name order
+    // Some entry lost its valid name to another or was left out: removing an entry may then
+    // give another one a new name, so such a table is read again after a removal.
+    bool conflicts = false;
 
     // The entry of an upper-case DOS name, or null.
     const NameEntry* find(std::string_view dosName) const;
@@ -33,10 +43,29 @@ struct NameTable {
 // The table of the given host names ("." and ".." are ignored).
 NameTable buildNameTable(std::vector<std::string> hostNames);
 
-// The table of the directory open as `dirFd`, from a small cache that is checked against the
-// directory's change times; null when the directory cannot be read (errno tells why).
-std::shared_ptr<const NameTable> nameTableOf(int dirFd);
-// Drops the cached table of the directory, after this layer changed it.
+// Whether a lookup may trust a table that lacks the name.
+enum class Lookup {
+    Existing,  // the entry should exist: a racy table is read again before "not found"
+    New,       // the entry is about to be created under a no-replace rule: no second read
+};
+
+// The entry of `dosName` in the directory open as `dirFd`, or null (errno is 0 for "not there",
+// else the error that kept the directory from being read). `table` keeps the entry alive.
+const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table);
+
+// The directory's table for a search: never a racy one. Null when it cannot be read.
+std::shared_ptr<const NameTable> currentNameTable(int dirFd);
+
+// Drops the directory's cached table: the next lookup reads it again.
 void forgetNameTable(int dirFd);
+// Drops every cached table (the drive map was reset).
+void forgetAllNameTables();
+// Test hook: how many seconds after a directory's stamp a table counts as racy (2 by default;
+// 0 trusts every table whose stamps match, so the in-place updates alone keep it right).
+void setRacyMarginForTests(int seconds);
+
+// The layer created (or renamed into) `hostName` in the directory, or removed it from there.
+void noteAdded(int dirFd, const std::string& hostName);
+void noteRemoved(int dirFd, const std::string& hostName);
 
 }  // namespace dos

@@ -91,9 +91,10 @@ int resolveSearch(const char* spec, ResolvedPath& dir, std::string& pattern) {
     size_t cut = text.find_last_of("\\/");
     if (cut == std::string::npos) cut = text.size() >= 2 && text[1] == ':' ? 1 : std::string::npos;
     pattern = cut == std::string::npos ? text : text.substr(cut + 1);
+    // The directory part with its separator ("c:\\dos\\"), or "." for the current directory
+    // ("*.*", "c:*.*").
     std::string directory = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
-    if (directory.empty()) directory = ".";
-    else if (directory.size() == 2 && directory[1] == ':') directory += ".";
+    if (directory.empty() || directory.back() == ':') directory.push_back('.');
     return resolvePath(directory.c_str(), PathRole::Directory, dir);
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "bitmaplib/dib_reader.h"
+#include "platform/win16.h"
 #include "resources/pictures.h"
+#include "resources/program_resources.h"
 
 namespace {
 
@@ -106,3 +108,19 @@ TEST(ProgramPictures, KestrelIsA136By130PictureInSixteenColours) {
 }
 
 }  // namespace
+
+TEST(ProgramResources, PicturesAreReachableThroughTheProgramInstance) {
+    const HINSTANCE inst = registerProgramResources();
+    EXPECT_TRUE(LoadIcon(inst, MAKEINTRESOURCE(ICON_FRAME)));
+    EXPECT_TRUE(LoadIcon(inst, MAKEINTRESOURCE(ICON_PANEL)));
+    EXPECT_TRUE(LoadCursor(inst, MAKEINTRESOURCE(CURSOR_DROPCOPY)));
+    HBITMAP kestrel = LoadBitmap(inst, MAKEINTRESOURCE(BITMAP_KESTREL));
+    ASSERT_TRUE(kestrel);
+    BITMAP info{};
+    GetObject(kestrel, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 136);
+    EXPECT_EQ(info.bmHeight, 130);
+    DeleteObject(kestrel);
+    char text[32];
+    EXPECT_GT(LoadString(inst, 102, text, sizeof text), 0);
+}

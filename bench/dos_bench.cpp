@@ -1,0 +1,93 @@
+// DOS services on a host folder: listing a big directory, opening files in it and creating
+// files in it, against what the host itself needs to list the same directory (readdir + lstat).
+// Prints figures; asserts nothing.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/dos/drive_map.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double hostListing(const fs::path& folder) {
+    const Clock::time_point start = Clock::now();
+    DIR* dir = ::opendir(folder.c_str());
+    while (dirent* entry = ::readdir(dir)) {
+        struct stat st {};
+        ::fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW);
+    }
+    ::closedir(dir);
+    return millisecondsSince(start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int files = argc > 1 ? std::atoi(argv[1]) : 10000;
+    char pattern[] = "/tmp/zan-dos-bench-XXXXXX";
+    if (!::mkdtemp(pattern)) return 1;
+    const fs::path root = pattern;
+    fs::create_directory(root / "big");
+    // Half the names are DOS names, half get aliases.
+    for (int i = 0; i < files; ++i)
+        std::ofstream(root / "big" / ("file" + std::to_string(i) + (i % 2 ? ".txt" : " with a long name.text")));
+    dosResetDrives();
+    dosMapDrive('c', root.string());
+
+    std::printf("directory of %d files\n", files);
+    for (int round = 0; round < 3; ++round) {
+        const double host = hostListing(root / "big");
+        Clock::time_point start = Clock::now();
+        DosFindData data{};
+        int found = 0;
+        for (int error = dosFindFirst("c:\\big\\*.*", FA_DIREC, data); error == 0; error = dosFindNext(data)) ++found;
+        const double find = millisecondsSince(start);
+
+        start = Clock::now();
+        int opened = 0;
+        for (int i = 1; i < files; i += 2) {
+            char path[64];
+            std::snprintf(path, sizeof path, "c:\\big\\file%d.txt", i);
+            uint16_t handle = 0;
+            if (dosOpen(path, DOS_ACCESS_READ, handle) == 0) {
+                ++opened;
+                dosClose(handle);
+            }
+        }
+        const double open = millisecondsSince(start);
+        std::printf("  find first/next of %d entries %7.1f ms (host readdir+lstat %6.1f ms, ratio %.1f); "
+                    "open+close %d files %7.1f ms (%.1f us each)\n",
+                    found, find, host, find / host, opened, open, 1000.0 * open / opened);
+    }
+
+    const Clock::time_point start = Clock::now();
+    const int created = files / 5;
+    for (int i = 0; i < created; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "c:\\big\\new%d.dat", i);
+        uint16_t handle = 0;
+        if (dosCreate(path, FA_NORMAL, handle) == 0) dosClose(handle);
+    }
+    const double create = millisecondsSince(start);
+    std::printf("  create+close %d files in it %7.1f ms (%.1f us each)\n", created, create, 1000.0 * create / created);
+
+    dosResetDrives();
+    fs::remove_all(root);
+    return 0;
+}

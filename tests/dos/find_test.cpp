@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "dos_fixture.h"
+#include "platform/dos/find.h"
+#include "platform/dos/name_table.h"
+#include "platform/dos/names.h"
+
+namespace {
+
+using namespace dostest;
+using Names = std::vector<std::string>;
+
+class DosFind : public DosTest {
+protected:
+    void SetUp() override {
+        DosTest::SetUp();
+        writeHostFile(root() / "zeta.txt", "zz");
+        writeHostFile(root() / "Alpha.DOC", "a");
+        writeHostFile(root() / "readme", "");
+        fs::create_directory(root() / "sub");
+        writeHostFile(root() / "sub" / "inner.c", "int x;");
+        fs::create_directory(root() / "Beta");
+    }
+};
+
+TEST_F(DosFind, EntriesComeInDosNameOrderWithDotsFirstInSubdirectories) {
+    EXPECT_EQ(findNames("c:\\*.*", FA_DIREC), (Names{"ALPHA.DOC", "BETA", "README", "SUB", "ZETA.TXT"}));
+    EXPECT_EQ(findNames("c:\\sub\\*.*", FA_DIREC), (Names{".", "..", "INNER.C"}));
+    // Without the directory bit neither directories nor the dot entries are found.
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ALPHA.DOC", "README", "ZETA.TXT"}));
+    EXPECT_EQ(findNames("c:\\sub\\*.*", FA_NORMAL), (Names{"INNER.C"}));
+}
+
+TEST_F(DosFind, RecordCarriesAttributesSizeAndDosName) {
+    const std::vector<Found> found = findAll("c:\\*.*", FA_DIREC);
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[0], (Found{"ALPHA.DOC", FA_ARCH, 1}));
+    EXPECT_EQ(found[1], (Found{"BETA", FA_DIREC, 0}));
+    EXPECT_EQ(found[4], (Found{"ZETA.TXT", FA_ARCH, 2}));
+    const std::vector<Found> dots = findAll("c:\\sub\\*.*", FA_DIREC);
+    EXPECT_EQ(dots[0], (Found{".", FA_DIREC, 0}));
+    EXPECT_EQ(dots[1], (Found{"..", FA_DIREC, 0}));
+}
+
+TEST_F(DosFind, PatternsAndRelativeSpecifications) {
+    struct Case {
+        const char* spec;
+        Names names;
+    };
+    const Case cases[] = {
+        {"c:\\*", {"BETA", "README", "SUB"}},       // "*" has an empty extension part
+        {"c:\\*.", {"BETA", "README", "SUB"}},
+        {"c:\\?e*.*", {"BETA", "README", "ZETA.TXT"}},
+        {"c:\\ZETA.TXT", {"ZETA.TXT"}},
+        {"c:\\zeta.txt", {"ZETA.TXT"}},
+        {"c:/sub/*.c", {"INNER.C"}},
+        {"sub\\*.*", {".", "..", "INNER.C"}},        // relative to the current directory
+        {"c:*.doc", {"ALPHA.DOC"}},
+        {"c:\\sub\\..\\sub\\.\\i*.*", {"INNER.C"}},
+        {"c:\\sub\\..", {".."}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findNames(c.spec, FA_DIREC), c.names) << c.spec;
+}
+
+TEST_F(DosFind, ErrorsOfTheFirstCall) {
+    struct Case {
+        const char* spec;
+        int error;
+    };
+    const Case cases[] = {
+        {"c:\\*.xyz", DOSERR_NO_MORE_FILES}, {"c:\\missing\\*.*", DOSERR_PATH_NOT_FOUND},
+        {"c:\\zeta.txt\\*.*", DOSERR_PATH_NOT_FOUND}, {"q:\\*.*", DOSERR_INVALID_DRIVE},
+        {"c:\\toolongname.txt", DOSERR_FILE_NOT_FOUND}, {"c:\\su?\\*.*", DOSERR_PATH_NOT_FOUND},
+        {"c:\\sub\\", DOSERR_NO_MORE_FILES},
+    };
+    for (const Case& c : cases) {
+        DosFindData data{};
+        EXPECT_EQ(dosFindFirst(c.spec, FA_DIREC, data), c.error) << c.spec;
+        EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES) << c.spec;
+    }
+}
+
+TEST_F(DosFind, MaskAddsHiddenSystemAndDirectoriesToNormalFiles) {
+    if (!keepsUserXattrs(root())) GTEST_SKIP() << "the temporary file system keeps no user extended attributes";
+    ASSERT_EQ(writeDosFile("c:\\hid.txt", "h", FA_HIDDEN), 0);
+    ASSERT_EQ(writeDosFile("c:\\sys.txt", "s", FA_SYSTEM), 0);
+    ASSERT_EQ(writeDosFile("c:\\ro.txt", "r", FA_RDONLY), 0);
+    ASSERT_EQ(dosSetAttributes("c:\\beta", FA_HIDDEN), 0);
+    struct Case {
+        uint8_t mask;
+        Names names;
+    };
+    const Case cases[] = {
+        {FA_NORMAL, {"ALPHA.DOC", "README", "RO.TXT", "ZETA.TXT"}},
+        {FA_HIDDEN, {"ALPHA.DOC", "HID.TXT", "README", "RO.TXT", "ZETA.TXT"}},
+        {FA_SYSTEM, {"ALPHA.DOC", "README", "RO.TXT", "SYS.TXT", "ZETA.TXT"}},
+        {FA_DIREC, {"ALPHA.DOC", "README", "RO.TXT", "SUB", "ZETA.TXT"}},
+        {FA_DIREC | FA_HIDDEN, {"ALPHA.DOC", "BETA", "HID.TXT", "README", "RO.TXT", "SUB", "ZETA.TXT"}},
+        {FA_RDONLY | FA_ARCH, {"ALPHA.DOC", "README", "RO.TXT", "ZETA.TXT"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(findNames("c:\\*.*", c.mask), c.names) << int(c.mask);
+}
+
+TEST_F(DosFind, LabelMaskFindsOnlyTheLabelAndOnlyInTheRoot) {
+    dosSetDriveLabel('c', "system disk");
+    const std::vector<Found> label = findAll("c:\\*.*", FA_LABEL);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_EQ(label[0].name, "SYSTEM D.ISK");  // 11 characters are split 8 + 3 like a name
+    EXPECT_EQ(label[0].attribute, FA_LABEL);
+    int error = 0;
+    EXPECT_TRUE(findAll("c:\\sub\\*.*", FA_LABEL, &error).empty());
+    EXPECT_EQ(error, DOSERR_NO_MORE_FILES);
+    // Ordinary searches never see it.
+    EXPECT_EQ(findNames("c:\\*.*", FA_DIREC | FA_HIDDEN | FA_SYSTEM).front(), "ALPHA.DOC");
+}
+
+TEST_F(DosFind, DefaultLabelIsTheFolderNameCutToElevenCharacters) {
+    const fs::path folder = root() / "my.Long-Folder name";
+    fs::create_directory(folder);
+    ASSERT_TRUE(dosMapDrive('d', folder.string()));
+    EXPECT_EQ(findNames("d:\\*.*", FA_LABEL), (Names{"MY_LONG-.FOL"}));
+    dosSetDriveLabel('d', "short");
+    EXPECT_EQ(findNames("d:\\*.*", FA_LABEL), (Names{"SHORT"}));
+}
+
+TEST_F(DosFind, InterleavedSearchesKeepTheirOwnPlace) {
+    DosFindData outer{};
+    DosFindData inner{};
+    ASSERT_EQ(dosFindFirst("c:\\*.*", FA_DIREC, outer), 0);
+    ASSERT_EQ(dosFindFirst("c:\\sub\\*.*", FA_DIREC, inner), 0);
+    EXPECT_STREQ(outer.name, "ALPHA.DOC");
+    EXPECT_STREQ(inner.name, ".");
+    ASSERT_EQ(dosFindNext(outer), 0);
+    EXPECT_STREQ(outer.name, "BETA");
+    ASSERT_EQ(dosFindNext(inner), 0);
+    EXPECT_STREQ(inner.name, "..");
+    ASSERT_EQ(dosFindNext(outer), 0);
+    EXPECT_STREQ(outer.name, "README");
+    ASSERT_EQ(dosFindNext(inner), 0);
+    EXPECT_STREQ(inner.name, "INNER.C");
+    EXPECT_EQ(dosFindNext(inner), DOSERR_NO_MORE_FILES);
+    ASSERT_EQ(dosFindNext(outer), 0);
+    EXPECT_STREQ(outer.name, "SUB");
+}
+
+TEST_F(DosFind, SearchesFreeTheirEntryWhenTheyEnd) {
+    for (int i = 0; i < 500; ++i) {
+        DosFindData data{};
+        ASSERT_EQ(dosFindFirst("c:\\*.*", FA_DIREC, data), 0);
+        while (dosFindNext(data) == 0) {}
+    }
+    EXPECT_EQ(dos::activeSearches(), 0u);
+    // A search whose only match has been delivered is over at once.
+    DosFindData one{};
+    ASSERT_EQ(dosFindFirst("c:\\zeta.txt", FA_NORMAL, one), 0);
+    EXPECT_EQ(dos::activeSearches(), 0u);
+    // Abandoned searches never grow the table without bound, and reusing a record ends its old
+    // search.
+    DosFindData reused{};
+    for (int i = 0; i < 500; ++i) {
+        DosFindData abandoned{};
+        ASSERT_EQ(dosFindFirst("c:\\*.*", FA_DIREC, abandoned), 0);
+        ASSERT_EQ(dosFindFirst("c:\\*.*", FA_DIREC, reused), 0);
+    }
+    EXPECT_LE(dos::activeSearches(), 128u);
+    ASSERT_EQ(dosFindNext(reused), 0);
+    EXPECT_STREQ(reused.name, "BETA");
+}
+
+TEST_F(DosFind, ChangesDuringASearch) {
+    DosFindData data{};
+    ASSERT_EQ(dosFindFirst("c:\\*.*", FA_NORMAL, data), 0);
+    EXPECT_STREQ(data.name, "ALPHA.DOC");
+    // The next match was looked at already; the one after it was deleted meanwhile.
+    fs::remove(root() / "zeta.txt");
+    writeHostFile(root() / "new.txt");
+    ASSERT_EQ(dosFindNext(data), 0);
+    EXPECT_STREQ(data.name, "README");
+    EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES);
+    // The next search sees the directory as it is now.
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ALPHA.DOC", "NEW.TXT", "README"}));
+
+    // A directory that vanishes ends its search.
+    ASSERT_EQ(dosFindFirst("c:\\sub\\*.*", FA_DIREC, data), 0);
+    fs::remove_all(root() / "sub");
+    EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES);
+}
+
+TEST_F(DosFind, HostChangesRightAfterAReadAreSeen) {
+    // File systems stamp directories coarsely; a change in the same tick as the last read must
+    // not hide behind an unchanged stamp.
+    ASSERT_EQ(findNames("c:\\*.*", FA_NORMAL).size(), 3u);
+    writeHostFile(root() / "late.txt", "late");
+    EXPECT_EQ(readDosFile("c:\\late.txt"), "late");
+    fs::remove(root() / "zeta.txt");
+    EXPECT_EQ(readDosFile("c:\\zeta.txt"), "<error 2>");
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ALPHA.DOC", "LATE.TXT", "README"}));
+    // The same after a change of this layer's own.
+    ASSERT_EQ(writeDosFile("c:\\mine.txt", "m"), 0);
+    writeHostFile(root() / "theirs.txt", "t");
+    EXPECT_EQ(readDosFile("c:\\theirs.txt"), "t");
+}
+
+TEST_F(DosFind, OwnChangesLeaveTheNamesARereadWouldGive) {
+    dos::setRacyMarginForTests(0);  // no second reading may hide a wrong update
+    writeHostFile(root() / "ABC.TXT", "upper");
+    writeHostFile(root() / "abc.txt", "lower");
+    writeHostFile(root() / "some long name.txt", "long");
+    ASSERT_EQ(findNames("c:\\*.*", FA_NORMAL).size(), 6u);  // caches the table
+    ASSERT_EQ(writeDosFile("c:\\new1.txt", "1"), 0);
+    ASSERT_EQ(dosMakeDirectory("c:\\newdir"), 0);
+    ASSERT_EQ(dosRename("c:\\readme", "c:\\newdir\\readme"), 0);
+    ASSERT_EQ(dosRename("c:\\zeta.txt", "c:\\omega.txt"), 0);
+    ASSERT_EQ(dosDelete(("c:\\" + dos::aliasName("some long name.txt")).c_str()), 0);
+    // Deleting ABC.TXT frees its name for abc.txt, which loses its alias.
+    ASSERT_EQ(dosDelete("c:\\abc.txt"), 0);
+    const std::vector<Found> before = findAll("c:\\*.*", FA_DIREC);
+    const std::vector<Found> inside = findAll("c:\\newdir\\*.*", FA_DIREC);
+    EXPECT_EQ(readDosFile("c:\\abc.txt"), "lower");
+    dosResetDrives();
+    ASSERT_TRUE(dosMapDrive('c', root().string()));
+    EXPECT_EQ(findAll("c:\\*.*", FA_DIREC), before);
+    EXPECT_EQ(findAll("c:\\newdir\\*.*", FA_DIREC), inside);
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ABC.TXT", "ALPHA.DOC", "NEW1.TXT", "OMEGA.TXT"}));
+}
+
+TEST_F(DosFind, AliasesAreListedAndReachLongHostNames) {
+    writeHostFile(root() / "a much longer name.text", "long");
+    const std::string alias = dos::aliasName("a much longer name.text");
+    EXPECT_EQ(findNames("c:\\a*.tex", FA_NORMAL), (Names{alias}));
+    EXPECT_EQ(readDosFile(("c:\\" + dos::lowerName(alias)).c_str()), "long");
+}
+
+}  // namespace
