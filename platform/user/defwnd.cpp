@@ -300,6 +300,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN: return onSysKeyDown(w, wParam, lParam);
     case WM_SYSKEYUP: return onSysKeyUp(w, wParam);
     case WM_SYSCHAR: return onSysChar(w, wParam, lParam);
+    case WM_SETREDRAW:
+        // As in Windows: drawing stops by taking the visible bit away without any repainting;
+        // the window invalidates itself when it switches drawing on again.
+        if (wParam) w->style |= WS_VISIBLE;
+        else w->style &= ~WS_VISIBLE;
+        return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();
         return 0;
