@@ -473,6 +473,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     if (child) w->id = static_cast<WORD>(menuOrId.value);
     else w->menu = menuOrId;
     w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
+    // A window scroll bar starts with the range 0..100; a window without one has 0..0.
+    if (!(style & WS_VSCROLL)) w->vscroll.max = 0;
+    if (!(style & WS_HSCROLL)) w->hscroll.max = 0;
     w->rect = w->normalRect = r;
     w->client = defaultClientRect(w, r);
     if (child) parentWin->children.push_back(h);  // children start at the bottom: creation order is tab order
