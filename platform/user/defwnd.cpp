@@ -37,7 +37,6 @@ LRESULT onSetText(Window* w, LPCSTR text) {
     w->text = text ? text : "";
     if ((w->style & WS_CAPTION) == WS_CAPTION) paintCaption(w);
     if (Window* t = findWindow(w->iconTitle)) {
-        t->text = w->text;
         positionIconTitle(w);
         invalidateWhole(t);
     }

@@ -43,6 +43,7 @@ TEST_F(Placement, MinimiseMaximiseRestoreSendTheirSizeKinds) {
     ASSERT_TRUE(title);
     EXPECT_TRUE(IsWindowVisible(title));
     EXPECT_GE(windowRect(title).top, icon.bottom);
+    EXPECT_EQ(GetWindowTextLength(title), 0);  // it shows the owner's title but has none of its own
     // Restoring a window minimised from maximised maximises it again; restoring then gives the
     // normal placement back.
     ShowWindow(f, SW_RESTORE);
