@@ -192,11 +192,13 @@ LRESULT onSysCommand(Window* w, WPARAM wParam, LPARAM lParam) {
     WPARAM cmd = wParam & 0xFFF0;
     POINT pt{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
     bool byMouse = (wParam & 0x000F) != 0;
+    // From the keyboard (the system menu), mouse moves count from where the pointer is now.
+    if (!byMouse && (cmd == SC_MOVE || cmd == SC_SIZE)) GetCursorPos(&pt);
     switch (cmd) {
-    case SC_MOVE: trackMoveSize(w, HTCAPTION, pt, byMouse); break;
+    case SC_MOVE: trackMoveSize(w, HTCAPTION, pt); break;
     case SC_SIZE: {
         LRESULT hit = byMouse ? HTLEFT + static_cast<LRESULT>(wParam & 0x000F) - 1 : HTNOWHERE;
-        if (w->style & WS_THICKFRAME) trackMoveSize(w, hit, pt, byMouse);
+        if (w->style & WS_THICKFRAME) trackMoveSize(w, hit, pt);
         break;
     }
     case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); break;
@@ -252,10 +254,6 @@ LRESULT onNcActivate(Window* w, WPARAM active) {
 }
 
 }  // namespace
-
-void fillWithClassBrush(Window* w, HDC dc, const RECT& rect) {
-    if (w && w->cls && w->cls->background) FillRect(dc, &rect, w->cls->background);
-}
 
 }  // namespace user
 

@@ -138,12 +138,6 @@ DWORD now() {
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
-bool havePosted(HWND filter, UINT min, UINT max) {
-    for (const MSG& m : state().posted)
-        if (matches(m, filter, min, max)) return true;
-    return false;
-}
-
 void postInput(const MSG& msg) { state().posted.push_back(msg); }
 
 void purgeMessages(HWND hwnd) {
