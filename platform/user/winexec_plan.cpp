@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/charset.h"
 #include "platform/kernel/command_line.h"
@@ -20,7 +21,7 @@ constexpr const char* kProgramsSection = "Programs";
 enum class DosEntry {
     Missing,      // no such entry in an existing directory
     Unreachable,  // its directory (or drive) does not exist, or it is no DOS name
-    NotRunnable,  // a directory, or a file without execute permission
+    NotRunnable,  // a directory, a file without execute permission, a link out of the drive
     Batch,        // a .bat file
 };
 
@@ -39,6 +40,12 @@ std::optional<std::string> dosExecutable(const std::string& program, DosEntry& s
     seen = DosEntry::Missing;
     const std::string ext = cmdline::dosExtension(program);
     std::optional<std::string> host = dosHostPath(program);
+    uint8_t attributes = 0;
+    if (!host && dosGetAttributes(program.c_str(), attributes) == 0) {
+        // Listed, but a link to a host file outside the drive: nothing of ours may run it.
+        seen = DosEntry::NotRunnable;
+        return std::nullopt;
+    }
     if (!host) {
         seen = DosEntry::Unreachable;
     } else if (hostEntryExists(*host)) {

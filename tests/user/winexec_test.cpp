@@ -116,6 +116,8 @@ TEST_F(ExecTest, FailuresGiveDosCodes) {
     writeFile(drive / "garbage.exe", "MZ\x90\x00 not a program for this machine", 0755);
     writeFile(drive / "zanrec.com", "data");
     fs::create_directories(drive / "docs");
+    writeRecorder(bin / "tool");
+    fs::create_symlink(bin / "tool", drive / "tool.exe");
     writeWinIni("[Programs]\nlost.exe=no-such-program-of-zan\nbad.exe=" + (drive / "plain.exe").string() + "\n");
     struct Case {
         const char* commandLine;
@@ -130,6 +132,7 @@ TEST_F(ExecTest, FailuresGiveDosCodes) {
         {"plain.exe", 5},           // no execute permission
         {"c:\\docs", 5},            // a directory
         {"zanrec.com", 5},          // an existing file of the listing is not exchanged for a PATH program
+        {"tool.exe", 5},            // a link to a program outside the drive
         {"garbage.exe", 11},        // not an executable format of the host
         {"run.bat", 11},            // a batch file without a [Programs] entry
         {"c:\\tools\\conv.bat", 2}, // a batch name does not stand for the host program conv
