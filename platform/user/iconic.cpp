@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/user/internal.h"
+#include "platform/user/menu_setup.h"
 #include "platform/win16/gdi.h"
 
 namespace user {
@@ -88,6 +89,7 @@ LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void registerSystemClasses() {
     registerSystemClass("#32769", desktopProc, 0, HBRUSH(COLOR_BACKGROUND + 1));
     registerSystemClass("#32772", iconTitleProc, CS_DBLCLKS, HBRUSH());
+    registerMenuSystem();
 }
 
 void createIconTitle(Window* w) {
