@@ -5,6 +5,7 @@
 
 #include "platform/user/edit.h"
 #include "platform/user/internal.h"
+#include "platform/user/listbox.h"
 #include "platform/win16/gdi.h"
 
 namespace user {
@@ -89,6 +90,7 @@ void registerSystemClasses() {
     registerSystemClass("#32769", desktopProc, 0, HBRUSH(COLOR_BACKGROUND + 1));
     registerSystemClass("#32772", iconTitleProc, CS_DBLCLKS, HBRUSH());
     registerEditClass();
+    registerListBoxClass();
 }
 
 void createIconTitle(Window* w) {
