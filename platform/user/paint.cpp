@@ -100,10 +100,11 @@ void invalidateWhole(Window* w) {
     for (HWND h : childHandles(w)) invalidateWhole(findWindow(h));
 }
 
-void invalidateScreenArea(const Region& screenArea, const Window* skip) {
+void invalidateScreenArea(const Region& screenArea, const Window* skip, const Window* only) {
     if (screenArea.empty()) return;
     walk(desktopWindow(), [&](Window* x) {
         if (x->foreign || !reallyVisible(x) || (skip && isInSubtree(skip, x))) return false;
+        if (only && !isInSubtree(only, x)) return false;
         Region part = visibleRegion(x, false, true);
         part.intersect(screenArea);
         if (part.empty()) return false;
