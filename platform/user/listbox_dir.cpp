@@ -31,10 +31,10 @@ std::string displayName(const char* oem) {
 
 LRESULT ListBox::listDirectory(UINT attributes, LPCSTR spec) {
     bool exclusive = (attributes & DDL_EXCLUSIVE) != 0;
-    bool sorted = (style & LBS_SORT) != 0;
+    Placement placement = (style & LBS_SORT) ? Placement::Sorted : Placement::AtIndex;
     LRESULT last = LB_ERR;
     auto add = [&](const std::string& text) {
-        LRESULT r = addItem(reinterpret_cast<LPARAM>(text.c_str()), -1, sorted);
+        LRESULT r = addItem(reinterpret_cast<LPARAM>(text.c_str()), -1, placement);
         if (r >= 0) last = r;
         return r;
     };
