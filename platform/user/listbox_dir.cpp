@@ -1,13 +1,13 @@
 // LB_DIR: fills a list box from a DOS directory search.
 //
-// The specification (ANSI, converted to OEM for DOS) is searched with the hidden, system and
-// directory bits of the attributes. Files are listed by name ("readme.txt"), directories in
-// brackets ("[tools]", "[..]"; never "."), and with DDL_DRIVES every mapped drive as "[-c-]",
-// after the entries found. Names are converted to ANSI and lower case. Without DDL_EXCLUSIVE
-// every file the search finds is listed; with it only the kinds asked for: files that carry one
-// of the read-only, hidden, system or archive bits asked for, directories with DDL_DIRECTORY,
-// drives with DDL_DRIVES. The result is the index of the last item added, LB_ERR when nothing
-// was added, LB_ERRSPACE when an item did not fit (the items added before it stay).
+// The pattern (a path with wildcards, in ANSI, converted to OEM for DOS) is searched with the
+// hidden, system and directory bits of the attributes. Files are listed by name ("readme.txt"),
+// directories in brackets ("[tools]", "[..]"; never "."), and with DDL_DRIVES every mapped drive
+// as "[-c-]", after the entries found. Names are converted to ANSI and lower case. Without
+// DDL_EXCLUSIVE every file the search finds is listed; with it only the kinds asked for: files
+// that carry one of the read-only, hidden, system or archive bits asked for, directories with
+// DDL_DIRECTORY, drives with DDL_DRIVES. The result is the index of the last item added, LB_ERR
+// when nothing was added, LB_ERRSPACE when an item did not fit (the items added before it stay).
 #include <string>
 
 #include "platform/dos.h"
