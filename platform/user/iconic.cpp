@@ -4,9 +4,7 @@
 // window's own text is empty; it shows its owner's.
 #include <algorithm>
 
-#include "platform/user/edit.h"
 #include "platform/user/internal.h"
-#include "platform/user/listbox.h"
 #include "platform/win16/gdi.h"
 
 namespace user {
@@ -87,11 +85,9 @@ LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void registerSystemClasses() {
+void registerDesktopClasses() {
     registerSystemClass("#32769", desktopProc, 0, HBRUSH(COLOR_BACKGROUND + 1));
     registerSystemClass("#32772", iconTitleProc, CS_DBLCLKS, HBRUSH());
-    registerEditClass();
-    registerListBoxClass();
 }
 
 void createIconTitle(Window* w) {
