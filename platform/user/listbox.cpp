@@ -409,13 +409,18 @@ LRESULT ListBox::addItem(LPARAM value, int index, Placement placement) {
     int at = index < 0 ? n : index;
     if (at > n) return LB_ERR;
     if (placement == Placement::Sorted && items.hasStrings()) at = items.sortedPosition(item.text);
+    // The caret and the anchor stay with their item when it is selected or when the new item
+    // goes before it; on an unselected item they keep their place (a list filled in sorted order
+    // keeps its caret on the first row).
+    auto follows = [&](int mark) { return at < mark || (at == mark && items.valid(mark) && items[mark].selected); };
+    bool caretMoves = follows(caret), anchorMoves = follows(anchor);
     if (!items.insert(at, std::move(item))) {
         notifyParent(hwnd, LBN_ERRSPACE);
         return LB_ERRSPACE;
     }
     if (current >= at) current++;
-    if (n > 0 && caret >= at) caret++;
-    if (n > 0 && anchor >= at) anchor++;
+    if (n > 0 && caretMoves) caret++;
+    if (n > 0 && anchorMoves) anchor++;
     invalidateFrom(at);
     updateScrollBar();
     return at;
