@@ -26,6 +26,7 @@
 #include "platform/user/editlist_host.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
+#include "platform/win16/dialog.h"
 
 namespace user {
 
@@ -37,8 +38,7 @@ using controls::notifyParent;
 constexpr size_t kDefaultLimit = 30000;
 constexpr size_t kLargestLimit = 65535;
 constexpr int kMargin = 2;  // pixels between the client edge and the text, left and right
-// WM_GETDLGCODE: DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS.
-constexpr LRESULT kDialogCode = 0x0001 | 0x0008 | 0x0080;
+constexpr LRESULT kDialogCode = DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS;
 
 // Where an insertion comes from: the user's own typing or pasting beeps when it is cut.
 enum class Source { User, Program };

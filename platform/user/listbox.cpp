@@ -23,6 +23,7 @@
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
 #include "platform/user/listbox_state.h"
+#include "platform/win16/dialog.h"
 
 namespace user {
 
@@ -38,8 +39,7 @@ using listbox::Placement;
 using listbox::Press;
 using listbox::SelectionKind;
 
-// WM_GETDLGCODE: DLGC_WANTARROWS | DLGC_WANTCHARS.
-constexpr LRESULT kDialogCode = 0x0001 | 0x0080;
+constexpr LRESULT kDialogCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
 constexpr int kMaxItemHeight = 255;
 
 size_t& storageLimit() {

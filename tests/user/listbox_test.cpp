@@ -216,7 +216,7 @@ TEST_F(ListBox, MouseSelectsAndNotifiesWhenTheButtonComesUp) {
     EXPECT_EQ(lb(quiet, LB_GETCURSEL), 2);
     EXPECT_EQ(notifications(quiet), std::vector<WORD>{LBN_SETFOCUS});
     EXPECT_EQ(notifications(l), std::vector<WORD>{LBN_KILLFOCUS});
-    EXPECT_EQ(lb(l, WM_GETDLGCODE), 0x0081);  // arrows and characters
+    EXPECT_EQ(lb(l, WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTCHARS);
 }
 
 TEST_F(ListBox, MultipleSelectionTogglesByClickAndSpace) {
