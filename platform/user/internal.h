@@ -57,16 +57,17 @@ void releaseCaptureIn(Window* root);
 
 // ----- paint.cpp
 // The screen pixels a window may draw on: its window rectangle (or client rectangle) minus
-// everything above it, within its ancestors' client areas; children are cut out when
-// `clipChildren`.
+// everything above it (but siblings with WS_EX_TRANSPARENT), within its ancestors' client areas;
+// children are cut out when `clipChildren`.
 Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren);
 // Adds a client-coordinate area to the update region (visible parts only), children included
 // unless the window clips them.
 void invalidateClientArea(Window* w, const Region& area, bool erase);
 // The whole window and all its descendants: frame and client, with erasing.
 void invalidateWhole(Window* w);
-// Every window (outside `skip`) that shows part of a screen area repaints that part.
-void invalidateScreenArea(const Region& screenArea, const Window* skip);
+// Every window (outside `skip`, inside `only` when given) that shows part of a screen area
+// repaints that part.
+void invalidateScreenArea(const Region& screenArea, const Window* skip, const Window* only = nullptr);
 void discardUpdates(Window* root);
 bool paintPending();
 // The next window that should get WM_PAINT (pending WM_NCPAINT is sent on the way).
@@ -86,14 +87,14 @@ void starveInput();
 
 // ----- queue.cpp
 DWORD now();
-bool havePosted(HWND filter, UINT min, UINT max);
 void postInput(const MSG& msg);
 void purgeMessages(HWND hwnd);
 void killTimersOf(HWND hwnd);
 // The earliest due time of any timer, or false when there is none.
 bool nextTimerDue(DWORD& due);
-// A platform timer: `callback` runs each `interval` ms while nothing else waits.
-UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback);
+// A platform timer: `callback` runs each `interval` ms (the first time after `firstDelay` ms
+// when given) while nothing else waits.
+UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback, UINT firstDelay = 0);
 void killSystemTimer(UINT id);
 // Handles messages (posted, input, paint, due timers) until nothing is left to do now.
 void runUntilIdle();
@@ -140,9 +141,9 @@ void paintScrollBar(Window* w, int bar, HDC windowDc);
 void trackScrollBar(Window* w, int bar, POINT screen);
 
 // ----- track.cpp
-// SC_MOVE / SC_SIZE: the tracking loop (mouse when `byMouse`, else keyboard); `hit` is the
-// hit-test code of the grabbed part (HTCAPTION for moving).
-void trackMoveSize(Window* w, LRESULT hit, POINT screen, bool byMouse);
+// SC_MOVE / SC_SIZE: the tracking loop, by mouse and keys; `hit` is the hit-test code of the
+// grabbed part (HTCAPTION for moving, HTNOWHERE for a keyboard size whose first arrow chooses).
+void trackMoveSize(Window* w, LRESULT hit, POINT screen);
 // The min/max boxes: tracked until release; returns whether the button was released on the box.
 bool trackBox(Window* w, LRESULT hit);
 
@@ -151,6 +152,11 @@ void createIconTitle(Window* w);
 void destroyIconTitle(Window* w);
 void positionIconTitle(Window* w);
 void paintIcon(Window* w, HDC dc);
+// The desktop and icon-title classes.
+void registerDesktopClasses();
+
+// ----- system_classes.cpp
+// Registers every class the system provides (desktop, menus, MDI, dialogs, controls), once.
 void registerSystemClasses();
 LRESULT desktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -160,8 +166,7 @@ LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void hideCaretFor(Window* w);
 void showCaretFor(Window* w);
 void destroyCaretIn(Window* root);
-
-// ----- defwnd.cpp
-void fillWithClassBrush(Window* w, HDC dc, const RECT& rect);
+// Takes the caret off the screen before its window disappears (it shows again with the next blink).
+void eraseCaretIn(Window* root);
 
 }  // namespace user

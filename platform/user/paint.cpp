@@ -51,7 +51,9 @@ Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren) {
         for (HWND s : p->children) {
             if (s == x->handle) break;
             const Window* sw = findWindow(s);
-            if (sw && !sw->foreign && reallyVisible(sw)) v.subtract(screenWindowRect(sw));
+            // A transparent sibling (a group box) lets the windows below it show through.
+            if (sw && !sw->foreign && reallyVisible(sw) && !(sw->exStyle & WS_EX_TRANSPARENT))
+                v.subtract(screenWindowRect(sw));
         }
         x = p;
     }
@@ -100,10 +102,11 @@ void invalidateWhole(Window* w) {
     for (HWND h : childHandles(w)) invalidateWhole(findWindow(h));
 }
 
-void invalidateScreenArea(const Region& screenArea, const Window* skip) {
+void invalidateScreenArea(const Region& screenArea, const Window* skip, const Window* only) {
     if (screenArea.empty()) return;
     walk(desktopWindow(), [&](Window* x) {
         if (x->foreign || !reallyVisible(x) || (skip && isInSubtree(skip, x))) return false;
+        if (only && !isInSubtree(only, x)) return false;
         Region part = visibleRegion(x, false, true);
         part.intersect(screenArea);
         if (part.empty()) return false;

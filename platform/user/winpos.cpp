@@ -155,6 +155,7 @@ bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, 
     if (flags & SWP_NOSIZE) nr.right = nr.left + (w->rect.right - w->rect.left), nr.bottom = nr.top + (w->rect.bottom - w->rect.top);
 
     bool wasVisible = reallyVisible(w);
+    if (wasVisible && (flags & SWP_HIDEWINDOW)) eraseCaretIn(w);
     Region oldArea = wasVisible ? visibleRegion(w, false, false) : Region();
     RECT oldRect = w->rect, oldClient = w->client;
     bool zChanged = !(flags & SWP_NOZORDER) && reorder(w, wp.hwndInsertAfter, !(flags & SWP_NOOWNERZORDER));
@@ -178,11 +179,19 @@ bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, 
     if (w->iconTitle && (moved || (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)))) positionIconTitle(w);
 
     if (!(flags & SWP_NOREDRAW)) {
-        bool changed = moved || sized || zChanged || stateChanged || (flags & SWP_FRAMECHANGED) || (!wasVisible && nowVisible);
-        if (nowVisible && changed) invalidateWhole(w);
+        bool changed = moved || sized || stateChanged || (flags & SWP_FRAMECHANGED) || (!wasVisible && nowVisible);
+        Region newArea = nowVisible ? visibleRegion(w, false, false) : Region();
+        if (nowVisible && changed) {
+            invalidateWhole(w);
+        } else if (nowVisible && zChanged) {
+            // Raised in place: only what was covered before needs painting.
+            Region gained = newArea;
+            gained.subtract(oldArea);
+            invalidateScreenArea(gained, nullptr, w);
+        }
         if (!oldArea.empty()) {
             Region exposed = oldArea;
-            if (nowVisible) exposed.subtract(visibleRegion(w, false, false));
+            exposed.subtract(newArea);
             invalidateScreenArea(exposed, w);
         }
     }
@@ -301,10 +310,8 @@ void maximizeWindow(Window* w) {
 void restoreWindow(Window* w) {
     if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) return;
     if ((w->style & WS_MINIMIZE) && w->restoreMaximized) {
-        destroyIconTitle(w);
-        w->style &= ~WS_MINIMIZE;
         w->restoreMaximized = false;
-        maximizeWindow(w);
+        maximizeWindow(w);  // keeps the normal placement saved before the window was maximised
         return;
     }
     destroyIconTitle(w);
