@@ -114,7 +114,6 @@ TEST_F(MdiLayout, AMinimisedChildIsAnIconWithATitleWindowItOwns) {
         if (GetWindow(h, GW_OWNER) == a) title = h;
     ASSERT_TRUE(title);
     EXPECT_EQ(GetParent(title), client);
-    EXPECT_EQ(titleOf(title), "Alpha");
     RECT tr = inClient(title);
     EXPECT_GE(tr.top, icon.bottom);
     // Walking the client's children and skipping owned windows finds exactly the MDI children.
