@@ -225,9 +225,13 @@ TEST_F(Buttons, DisabledButtonsHaveGreyTextAndTheFocusADottedFrame) {
     EXPECT_GT(countColor(sys(COLOR_GRAYTEXT)), 20);
 }
 
-TEST_F(Buttons, AGroupBoxFramesItsAreaAndLetsTheMouseThrough) {
+TEST_F(Buttons, AGroupBoxFramesItsAreaAndLetsTheMouseAndTheControlsInsideThrough) {
     button(BS_GROUPBOX, "Info", 1, 10, 10, 150, 80);
+    // Created after the group box, so below it in the z-order, as in a dialog.
+    HWND inside = button(BS_CHECKBOX, "", 2, 20, 30, 60, 13);
+    SendMessage(inside, BM_SETCHECK, 1, 0);
     pump();
+    EXPECT_EQ(pixel(26, 36), sys(COLOR_WINDOWTEXT)) << "the check box inside is painted";
     EXPECT_EQ(pixel(10, 50), sys(COLOR_WINDOWFRAME)) << "left side";
     EXPECT_EQ(pixel(100, 89), sys(COLOR_WINDOWFRAME)) << "bottom side";
     EXPECT_EQ(pixel(100, 50), sys(COLOR_WINDOW)) << "inside is the parent's";
