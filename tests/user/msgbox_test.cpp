@@ -163,6 +163,28 @@ TEST_F(MessageBoxes, TheOwnerIsDisabledMeanwhileAndANullOwnerIsAllowed) {
     EXPECT_TRUE(IsWindowEnabled(frame));
 }
 
+TEST_F(MessageBoxes, TheOwnerColoursTheBoxThroughCtlColorMsgBox) {
+    HBRUSH cyan = CreateSolidBrush(RGB(0, 255, 255));
+    usertest::answers()[frame.value] = [&](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
+        if (m == WM_CTLCOLOR && HIWORD(l) == CTLCOLOR_MSGBOX) return static_cast<LRESULT>(cyan.value);
+        return std::nullopt;
+    };
+    uint32_t background = 0, behindText = 0;
+    checks["colours"] = [&] {
+        POINT p{1, 1};
+        ClientToScreen(box, &p);
+        background = pixel(p.x, p.y);
+        RECT text;
+        GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+        behindText = pixel(text.right - 1, text.bottom - 1);
+    };
+    script("check box\ncheck colours\nkey RETURN\n");
+    MessageBox(frame, "Text", "Title", MB_OK);
+    EXPECT_EQ(background, 0x00FFFFu);
+    EXPECT_EQ(behindText, 0x00FFFFu);
+    DeleteObject(cyan);
+}
+
 TEST_F(MessageBoxes, ABoxWithoutInputFailsNamingItAndANullCaptionIsError) {
     EXPECT_EQ(MessageBox(frame, "Text", nullptr, MB_OKCANCEL), 0);
     EXPECT_EQ(session.starvations(), std::vector<std::string>{"message box \"Error\" waited for input"});
