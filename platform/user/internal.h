@@ -152,6 +152,11 @@ void createIconTitle(Window* w);
 void destroyIconTitle(Window* w);
 void positionIconTitle(Window* w);
 void paintIcon(Window* w, HDC dc);
+// The desktop and icon-title classes.
+void registerDesktopClasses();
+
+// ----- system_classes.cpp
+// Registers every class the system provides (desktop, menus, MDI, dialogs, controls), once.
 void registerSystemClasses();
 LRESULT desktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
