@@ -9,17 +9,11 @@
 #include "platform/dos.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/win16/charset.h"
+#include "platform/win16/editlist.h"
 
 namespace dialogs {
 
 namespace {
-
-// The list box messages (Windows 3.x numbers).
-constexpr UINT kListAddString = WM_USER + 1;
-constexpr UINT kListResetContent = WM_USER + 5;
-constexpr UINT kListGetCurSel = WM_USER + 9;
-constexpr UINT kListGetText = WM_USER + 10;
-constexpr UINT kListGetTextLen = WM_USER + 11;
 
 constexpr UINT kFileKinds = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
 constexpr size_t kSelectBufferSize = 128;
@@ -149,7 +143,7 @@ int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT fileT
     if (pathSpec && pattern.size() <= ansi.size() && pattern != ansi) std::strcpy(pathSpec, pattern.c_str());
 
     if (list) {
-        SendMessage(list, kListResetContent, 0, 0);
+        SendMessage(list, LB_RESETCONTENT, 0, 0);
         std::vector<std::string> entries = filesOf(spec.pattern, fileType);
         if (fileType & DDL_DIRECTORY)
             for (std::string& d : directoriesOf(fileType)) entries.push_back(std::move(d));
@@ -157,7 +151,7 @@ int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT fileT
             for (std::string& d : drives()) entries.push_back(std::move(d));
         for (const std::string& e : entries) {
             if (!IsWindow(list)) break;
-            SendMessage(list, kListAddString, 0, reinterpret_cast<LPARAM>(e.c_str()));
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e.c_str()));
         }
     }
     if (staticId) SetDlgItemText(dialog, staticId, currentPath().c_str());
@@ -168,12 +162,12 @@ BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int listId) {
     if (!buffer) return FALSE;
     buffer[0] = 0;
     HWND list = GetDlgItem(dialog, listId);
-    LRESULT index = list ? SendMessage(list, kListGetCurSel, 0, 0) : -1;
+    LRESULT index = list ? SendMessage(list, LB_GETCURSEL, 0, 0) : -1;
     if (index < 0) return FALSE;
-    LRESULT length = SendMessage(list, kListGetTextLen, static_cast<WPARAM>(index), 0);
+    LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0) return FALSE;
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    SendMessage(list, kListGetText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(std::strlen(text.c_str()));
     BOOL isDirectory = FALSE;
     if (text.size() == 5 && text.compare(0, 2, "[-") == 0 && text.compare(3, 2, "-]") == 0) {

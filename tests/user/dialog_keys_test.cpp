@@ -278,3 +278,33 @@ TEST_F(DialogKeys, ControlsKeepTheKeysTheyAskFor) {
 
 }  // namespace
 }  // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogKeys, TabIntoARealEditSelectsAllItsTextAndItTakesLetters) {
+    const DialogItemTemplate items[] = {
+        dlg::LText("&to:", 402, 4, 4, 20, 8),
+        dlg::EditText(101, 30, 4, 80, 12),
+        dlg::DefPushButton("&Ok", IDOK, 4, 24, 40, 14),
+        dlg::PushButton("&Cancel", IDCANCEL, 50, 24, 40, 14),
+    };
+    DialogTemplate t{WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 120, 44, "Target", items};
+    focusAtStart(IDOK);
+    atInit.push_back([](HWND h) { SetDlgItemText(h, 101, "c:\\work\\"); });
+    std::vector<DWORD> selections;
+    checks["sel"] = [&] { selections.push_back(static_cast<DWORD>(SendMessage(item(101), EM_GETSEL, 0, 0))); };
+    checks["text"] = [&] {
+        char text[32];
+        GetDlgItemText(dialog, 101, text, sizeof text);
+        EXPECT_STREQ(text, "to");
+    };
+    // Shift+Tab from Ok reaches the edit; typing replaces the selected text, "t" included.
+    script("key shift+TAB\ncheck f\ncheck sel\ntype to\ncheck text\nkey TAB\nkey alt+t\ncheck f\ncheck sel\nkey ESCAPE\n");
+    DialogBoxIndirect(HINSTANCE(), &t, frame, testDialogProc);
+    EXPECT_EQ(focusTrail, (std::vector<int>{101, 101}));
+    EXPECT_EQ(selections, (std::vector<DWORD>{static_cast<DWORD>(MAKELONG(0, 8)), static_cast<DWORD>(MAKELONG(0, 2))}));
+}
+
+}  // namespace
+}  // namespace dialogtest

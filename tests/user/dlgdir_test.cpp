@@ -216,3 +216,54 @@ TEST_F(DirectoryLists, SelectReadsDirectoriesDrivesAndFilesBack) {
 
 }  // namespace
 }  // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+const DialogItemTemplate kRealItems[] = {
+    dlg::ListBox(301, 4, 4, 100, 80, LBS_SORT),
+    dlg::LText(".", 401, 4, 90, 150, 8),
+};
+const DialogTemplate kReal{WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 160, 110, "Choose Directory", kRealItems};
+
+TEST_F(DirectoryLists, ASortedListBoxWalksTheTree) {
+    HWND chooser = CreateDialogIndirect(HINSTANCE(), &kReal, HWND(), testDialogProc);
+    ASSERT_TRUE(chooser);
+    HWND listBox = GetDlgItem(chooser, 301);
+    auto items = [&] {
+        Names out;
+        LRESULT n = SendMessage(listBox, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < n; ++i) {
+            char text[64];
+            SendMessage(listBox, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            out.push_back(text);
+        }
+        return out;
+    };
+    auto select = [&](const char* entry) {
+        SendMessage(listBox, LB_SETCURSEL, SendMessage(listBox, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)), 0);
+        char chosen[128];
+        EXPECT_TRUE(DlgDirSelect(chooser, chosen, 301)) << entry;
+        return std::string(chosen) + "*.*";
+    };
+    char spec[128] = "*.*";
+    ASSERT_TRUE(DlgDirList(chooser, spec, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
+    EXPECT_EQ(items(), (Names{"[-c-]", "[-d-]", "[tools]", "[work]"}));
+    // Walking as the directory chooser does: the selection with "*.*" added.
+    std::string next = select("[work]");
+    std::strcpy(spec, next.c_str());
+    ASSERT_TRUE(DlgDirList(chooser, spec, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
+    EXPECT_EQ(items(), (Names{"[-c-]", "[-d-]", "[..]"}));
+    char shown[64];
+    GetDlgItemText(chooser, 401, shown, sizeof shown);
+    EXPECT_STREQ(shown, "c:\\work");
+    next = select("[-d-]");
+    std::strcpy(spec, next.c_str());
+    ASSERT_TRUE(DlgDirList(chooser, spec, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
+    GetDlgItemText(chooser, 401, shown, sizeof shown);
+    EXPECT_STREQ(shown, "d:\\");
+    DestroyWindow(chooser);
+}
+
+}  // namespace
+}  // namespace dialogtest
