@@ -241,6 +241,28 @@ TEST_F(Buttons, AGroupBoxFramesItsAreaAndLetsTheMouseAndTheControlsInsideThrough
     EXPECT_EQ(usertest::countOf(parent, WM_LBUTTONDOWN), 1);
 }
 
+// A window over a group box went away and left its pixels inside the box's frame.
+TEST_F(Buttons, TheParentRepaintsWhatAGroupBoxUncovers) {
+    button(BS_GROUPBOX, "Info", 1, 10, 10, 150, 80);
+    pump();
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HWND cover = topLevel("", 50, 30, 60, 40, WS_POPUP | WS_VISIBLE);
+    usertest::answers()[cover.value] = [&](HWND h, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_ERASEBKGND) return std::nullopt;
+        RECT r;
+        GetClientRect(h, &r);
+        FillRect(HDC(static_cast<WORD>(w)), &r, red);
+        return 1;
+    };
+    InvalidateRect(cover, nullptr, TRUE);
+    pump();
+    ASSERT_EQ(pixel(80, 50), 0xFF0000u);
+    DestroyWindow(cover);
+    pump();
+    EXPECT_EQ(pixel(80, 50), sys(COLOR_WINDOW));
+    DeleteObject(red);
+}
+
 TEST_F(Buttons, TheDumpLineHasTheKindAndTheCheckState) {
     HWND b = button(BS_AUTOCHECKBOX, "&Flags", 153, 10, 10);
     SendMessage(b, BM_SETCHECK, 1, 0);
