@@ -355,6 +355,17 @@ protected:
         pump();
     }
 
+    // Sizes a list so that its client area is `height` high.
+    void setClientHeight(HWND list, int height) {
+        RECT window, client;
+        GetWindowRect(list, &window);
+        GetClientRect(list, &client);
+        MoveWindow(list, 0, 0, window.right - window.left, window.bottom - window.top + height - client.bottom, TRUE);
+        pump();
+        GetClientRect(list, &client);
+        ASSERT_EQ(client.bottom, height);
+    }
+
     // The pixels (0x00RRGGBB) of a list's client area, row by row.
     static std::vector<uint32_t> clientPixels(HWND list) {
         RECT client;
