@@ -298,7 +298,7 @@ std::string dumpClient(HWND client) {
     if (!c) return {};
     prune(*c);
     char text[64];
-    std::snprintf(text, sizeof text, "active=%04x maximized=%04x children=%zu", c->active.value, c->maximized.value, c->children.size());
+    std::snprintf(text, sizeof text, "activeChild=%04x maximizedChild=%04x children=%zu", c->active.value, c->maximized.value, c->children.size());
     return text;
 }
 
