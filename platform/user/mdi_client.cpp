@@ -339,12 +339,18 @@ void activateChild(HWND client, HWND child) {
     prune(*c);
     if (child == c->active || (child && !isListed(*c, child))) return;
     HWND old = c->active;
-    // The maximised state follows the activation.
-    if (child && c->maximized && c->maximized != child && !IsIconic(child)) {
+    // The maximised state follows the activation; an icon that becomes active stays an icon and
+    // the maximised child is restored, so that only the active child is ever maximised.
+    if (child && c->maximized && c->maximized != child) {
         HWND was = c->maximized;
-        ShowWindow(child, SW_SHOWMAXIMIZED);
-        syncMaximized(client, child);
-        if (IsWindow(was)) ShowWindow(was, SW_SHOWNOACTIVATE);
+        if (!IsIconic(child)) {
+            ShowWindow(child, SW_SHOWMAXIMIZED);
+            syncMaximized(client, child);
+        }
+        if (IsWindow(was)) {
+            ShowWindow(was, SW_SHOWNOACTIVATE);
+            syncMaximized(client, was);
+        }
     }
     if (!(c = clientState(client))) return;
     c->active = child;
