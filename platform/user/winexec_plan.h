@@ -38,9 +38,10 @@ struct LaunchPlan {
 //     in lower case, on the host PATH.
 // A DOS entry that exists but cannot be run stops the search before 3 (5, or 11 for a .bat), so
 // that a file of the listing never makes a different host program run.
-// Each argument that names a DOS entry (an existing one, or a new name in an existing directory)
-// becomes that entry's host path; a DOS switch ("/x"), a new name beginning with "-" and any
-// other word pass as they are, converted from OEM to UTF-8.
+// Each argument that names a DOS entry becomes that entry's host path: an existing entry, or a new
+// name in an existing directory written as a path (with a drive or a backslash). A DOS switch
+// ("/x") and any other word (a bare word that names nothing yet, an option) pass as they are,
+// converted from OEM to UTF-8, so parameters typed in the start dialog reach the program intact.
 // True with `plan` filled, or false with `error` set (2, 3, 5, 11).
 bool planLaunch(std::string_view oemCommandLine, LaunchPlan& plan, UINT& error);
 

@@ -22,14 +22,15 @@ TEST_F(ExecTest, DosPathProgramRunsInTheCurrentFolderWithDosNamesAsHostPaths) {
     const std::string alias = dosNameIn("c:\\docs", "M~*.*");
 
     Record r = run("c:\\tools\\rec.exe README.TXT " + alias +
-                   " c:\\data\\a.dat ..\\data NEW.TXT -x /p x:\\a.txt c:\\missing\\f.txt *.txt =\x81");
+                   " c:\\data\\a.dat ..\\data NEW.TXT c:n2.txt -x /p x:\\a.txt c:\\missing\\f.txt *.txt =\x81");
     EXPECT_EQ(r.folder, (drive / "docs").string());
     const std::vector<std::string> expected = {
         (drive / "docs/readme.txt").string(),    // an existing file, found without regard to case
         (drive / "docs/My Notes.txt").string(),  // the host name behind an alias, blank and all
         (drive / "data/a.dat").string(),         // a path with a drive
         (drive / "data").string(),               // a relative directory
-        (drive / "docs/new.txt").string(),       // a new name, as DOS would create it
+        "NEW.TXT",                               // a bare word that names nothing yet
+        (drive / "docs/n2.txt").string(),        // a new name written as a path
         "-x",                                    // an option that names nothing
         "/p",                                    // a DOS switch
         "x:\\a.txt",                             // a drive that does not exist
