@@ -3,6 +3,7 @@
 // small window of its own below it, owned by the minimised window, as in Windows 3.1.
 #include <algorithm>
 
+#include "platform/user/dialog_classes.h"
 #include "platform/user/internal.h"
 #include "platform/win16/gdi.h"
 
@@ -87,6 +88,7 @@ LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 void registerSystemClasses() {
     registerSystemClass("#32769", desktopProc, 0, HBRUSH(COLOR_BACKGROUND + 1));
     registerSystemClass("#32772", iconTitleProc, CS_DBLCLKS, HBRUSH());
+    dialogs::registerDialogClasses();
 }
 
 void createIconTitle(Window* w) {
