@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/user/dialog_classes.h"
+#include "platform/user/edit.h"
 #include "platform/user/internal.h"
 #include "platform/win16/gdi.h"
 
@@ -89,6 +90,7 @@ void registerSystemClasses() {
     registerSystemClass("#32769", desktopProc, 0, HBRUSH(COLOR_BACKGROUND + 1));
     registerSystemClass("#32772", iconTitleProc, CS_DBLCLKS, HBRUSH());
     dialogs::registerDialogClasses();
+    registerEditClass();
 }
 
 void createIconTitle(Window* w) {
