@@ -131,6 +131,7 @@ LRESULT textProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_HSCROLL: onScroll(h, SB_HORZ, w, static_cast<int16_t>(LOWORD(l))); return 0;
     case WM_KEYDOWN: onKeyDown(h, w); return 0;
     case WM_PAINT: onPaint(h); return 0;
+    case WM_CLOSE: PostQuitMessage(0); return 0;  // closing any of them (or the host window) ends the demo
     case WM_DESTROY:
         if (--g_windows == 0) PostQuitMessage(0);
         return 0;

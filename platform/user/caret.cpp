@@ -52,6 +52,11 @@ void showCaretFor(Window* w) {
     if (w && state().caret.owner == w->handle) ShowCaret(w->handle);
 }
 
+void eraseCaretIn(Window* root) {
+    Window* o = findWindow(state().caret.owner);
+    if (o && isInSubtree(root, o)) erase();
+}
+
 void destroyCaretIn(Window* root) {
     Window* o = findWindow(state().caret.owner);
     if (o && isInSubtree(root, o)) DestroyCaret();

@@ -37,7 +37,6 @@ LRESULT onSetText(Window* w, LPCSTR text) {
     w->text = text ? text : "";
     if ((w->style & WS_CAPTION) == WS_CAPTION) paintCaption(w);
     if (Window* t = findWindow(w->iconTitle)) {
-        t->text = w->text;
         positionIconTitle(w);
         invalidateWhole(t);
     }
@@ -159,6 +158,8 @@ LRESULT onNcLButtonDown(Window* w, LRESULT hit, LPARAM lParam) {
 
 LRESULT onNcLButtonDblClk(Window* w, LRESULT hit, LPARAM lParam) {
     HWND h = w->handle;
+    // Quick clicks on a scroll bar each scroll.
+    if (hit == HTVSCROLL || hit == HTHSCROLL) return onNcLButtonDown(w, hit, lParam);
     if (w->style & WS_MINIMIZE) {
         SendMessage(h, WM_SYSCOMMAND, SC_RESTORE, lParam);
     } else if (hit == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
@@ -191,11 +192,13 @@ LRESULT onSysCommand(Window* w, WPARAM wParam, LPARAM lParam) {
     WPARAM cmd = wParam & 0xFFF0;
     POINT pt{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
     bool byMouse = (wParam & 0x000F) != 0;
+    // From the keyboard (the system menu), mouse moves count from where the pointer is now.
+    if (!byMouse && (cmd == SC_MOVE || cmd == SC_SIZE)) GetCursorPos(&pt);
     switch (cmd) {
-    case SC_MOVE: trackMoveSize(w, HTCAPTION, pt, byMouse); break;
+    case SC_MOVE: trackMoveSize(w, HTCAPTION, pt); break;
     case SC_SIZE: {
         LRESULT hit = byMouse ? HTLEFT + static_cast<LRESULT>(wParam & 0x000F) - 1 : HTNOWHERE;
-        if (w->style & WS_THICKFRAME) trackMoveSize(w, hit, pt, byMouse);
+        if (w->style & WS_THICKFRAME) trackMoveSize(w, hit, pt);
         break;
     }
     case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); break;
@@ -252,10 +255,6 @@ LRESULT onNcActivate(Window* w, WPARAM active) {
 
 }  // namespace
 
-void fillWithClassBrush(Window* w, HDC dc, const RECT& rect) {
-    if (w && w->cls && w->cls->background) FillRect(dc, &rect, w->cls->background);
-}
-
 }  // namespace user
 
 using namespace user;
@@ -298,6 +297,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN: return onSysKeyDown(w, wParam, lParam);
     case WM_SYSKEYUP: return onSysKeyUp(w, wParam);
     case WM_SYSCHAR: return onSysChar(w, wParam, lParam);
+    case WM_SETREDRAW:
+        // As in Windows: drawing stops by taking the visible bit away without any repainting;
+        // the window invalidates itself when it switches drawing on again.
+        if (wParam) w->style |= WS_VISIBLE;
+        else w->style &= ~WS_VISIBLE;
+        return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();
         return 0;

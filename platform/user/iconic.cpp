@@ -1,6 +1,7 @@
 // The system's own window classes: the desktop ("#32769") and the title windows of minimised
 // windows ("#32772"). A minimised window shows as its class icon (32 x 32) with its title in a
-// small window of its own below it, owned by the minimised window, as in Windows 3.1.
+// small window of its own below it, owned by the minimised window, as in Windows 3.1. The title
+// window's own text is empty; it shows its owner's.
 #include <algorithm>
 
 #include "platform/user/dialog_classes.h"
@@ -49,7 +50,7 @@ void paintTitle(HWND hwnd) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
         RECT text{r.left + 2, r.top + 1, r.right - 2, r.bottom};
-        DrawText(dc, t->text.c_str(), -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        DrawText(dc, owner->text.c_str(), -1, &text, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     }
     EndPaint(hwnd, &ps);
 }
@@ -97,7 +98,9 @@ void createIconTitle(Window* w) {
     if (!w || w->iconTitle || !w->cls) return;
     HWND h = w->handle;
     bool child = isChildStyle(w);
-    HWND t = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "#32772", w->text.c_str(), (child ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS, 0,
+    // The title window has no text of its own (it paints its owner's), so that a look for
+    // windows with a title does not find it.
+    HWND t = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "#32772", "", (child ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS, 0,
                             0, 0, 0, child ? w->parent : h, HMENU(), w->instance, nullptr);
     Window* tw = findWindow(t);
     if (!(w = findWindow(h)) || !tw) return;

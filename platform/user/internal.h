@@ -87,14 +87,14 @@ void starveInput();
 
 // ----- queue.cpp
 DWORD now();
-bool havePosted(HWND filter, UINT min, UINT max);
 void postInput(const MSG& msg);
 void purgeMessages(HWND hwnd);
 void killTimersOf(HWND hwnd);
 // The earliest due time of any timer, or false when there is none.
 bool nextTimerDue(DWORD& due);
-// A platform timer: `callback` runs each `interval` ms while nothing else waits.
-UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback);
+// A platform timer: `callback` runs each `interval` ms (the first time after `firstDelay` ms
+// when given) while nothing else waits.
+UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback, UINT firstDelay = 0);
 void killSystemTimer(UINT id);
 // Handles messages (posted, input, paint, due timers) until nothing is left to do now.
 void runUntilIdle();
@@ -141,9 +141,9 @@ void paintScrollBar(Window* w, int bar, HDC windowDc);
 void trackScrollBar(Window* w, int bar, POINT screen);
 
 // ----- track.cpp
-// SC_MOVE / SC_SIZE: the tracking loop (mouse when `byMouse`, else keyboard); `hit` is the
-// hit-test code of the grabbed part (HTCAPTION for moving).
-void trackMoveSize(Window* w, LRESULT hit, POINT screen, bool byMouse);
+// SC_MOVE / SC_SIZE: the tracking loop, by mouse and keys; `hit` is the hit-test code of the
+// grabbed part (HTCAPTION for moving, HTNOWHERE for a keyboard size whose first arrow chooses).
+void trackMoveSize(Window* w, LRESULT hit, POINT screen);
 // The min/max boxes: tracked until release; returns whether the button was released on the box.
 bool trackBox(Window* w, LRESULT hit);
 
@@ -161,8 +161,7 @@ LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void hideCaretFor(Window* w);
 void showCaretFor(Window* w);
 void destroyCaretIn(Window* root);
-
-// ----- defwnd.cpp
-void fillWithClassBrush(Window* w, HDC dc, const RECT& rect);
+// Takes the caret off the screen before its window disappears (it shows again with the next blink).
+void eraseCaretIn(Window* root);
 
 }  // namespace user

@@ -22,7 +22,9 @@ public:
 // The number of nested loops running (0 = the main loop).
 int modalDepth();
 
-// Runs a nested loop for `window` until `done()` holds. `filter` sees each message first and
+// Runs a nested loop for `window` until `done()` holds. Like DialogBox in Windows it takes the
+// messages of every window (a loop that filtered by window would leave the others waiting, and a
+// headless script waits for them too). `filter` sees each message first and
 // returns true when it consumed it; the rest are translated and dispatched. Returns false when
 // WM_QUIT arrived (posted again for the outer loop).
 bool runModalLoop(HWND window, const std::function<bool()>& done,

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/display/display.h"
+#include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
 #include "platform/user/internal.h"
 
@@ -81,7 +82,9 @@ bool fetch(MSG* msg, HWND filter, UINT min, UINT max, bool remove) {
         Timer* t = dueTimer(filter, min, max);
         if (!t) return false;
         if (t->system) {
-            t->due = now() + t->interval;
+            // Platform timers keep their beat when they fire late (no drift, no burst).
+            t->due += t->interval;
+            if (static_cast<int32_t>(t->due - now()) <= 0) t->due = now() + t->interval;
             auto callback = t->callback;  // the callback may kill its own timer
             callback();
             continue;
@@ -111,9 +114,13 @@ void waitForMessage() {
         starveInput();
         return;
     }
+    // A headless display's clock moves only when the script (or a test) moves it: waiting there
+    // just asks for the next step.
     DWORD due;
     uint32_t timeout = Display::kWaitForever;
-    if (nextTimerDue(due)) {
+    if (dynamic_cast<HeadlessDisplay*>(d)) {
+        timeout = 0;
+    } else if (nextTimerDue(due)) {
         int32_t left = static_cast<int32_t>(due - now());
         timeout = left > 0 ? static_cast<uint32_t>(left) : 0;
     }
@@ -129,12 +136,6 @@ DWORD now() {
     using namespace std::chrono;
     static const auto start = steady_clock::now();
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
-}
-
-bool havePosted(HWND filter, UINT min, UINT max) {
-    for (const MSG& m : state().posted)
-        if (matches(m, filter, min, max)) return true;
-    return false;
 }
 
 void postInput(const MSG& msg) { state().posted.push_back(msg); }
@@ -160,12 +161,12 @@ bool nextTimerDue(DWORD& due) {
     return any;
 }
 
-UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback) {
+UINT setSystemTimer(HWND hwnd, UINT interval, std::function<void()> callback, UINT firstDelay) {
     Timer t;
     t.hwnd = hwnd;
     t.id = state().nextTimerId++;
     t.interval = std::max(1u, interval);
-    t.due = now() + t.interval;
+    t.due = now() + (firstDelay ? firstDelay : t.interval);
     t.callback = std::move(callback);
     t.system = true;
     state().timers.push_back(std::move(t));

@@ -199,7 +199,6 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
         line = line.substr(start);
-        size_t end = line.find_last_not_of(" \t");
         ScriptStep step;
         step.line = number;
         size_t space = line.find_first_of(" \t");
@@ -212,7 +211,6 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             size_t p = path.find_first_not_of(" \t");
             step.args.push_back(p == std::string::npos ? std::string() : path.substr(p));
         } else {
-            (void)end;
             step.args = words(rest);
         }
         std::string why;

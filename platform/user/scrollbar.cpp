@@ -211,14 +211,13 @@ void trackScrollBar(Window* w, int bar, POINT screen) {
 
     POINT pointer = screen;
     UINT timer = 0;
-    // Arrows and page areas repeat while held; the timer restarts itself at the quick rate.
-    std::function<void()> tick = [&] {
-        killSystemTimer(timer);
-        timer = setSystemTimer(h, kRepeatMs, [&] { tick(); });
-        Window* x = findWindow(h);
-        if (x && partAt(x, bar, toWindow(x, pointer)) == part) send(h, bar, codeOf(part), 0);
-    };
-    if (part != kThumb) timer = setSystemTimer(h, kFirstRepeatMs, [&] { tick(); });
+    // Arrows and page areas repeat while held and the pointer stays on them.
+    if (part != kThumb) {
+        timer = setSystemTimer(h, kRepeatMs, [h, bar, part, &pointer] {
+            Window* x = findWindow(h);
+            if (x && partAt(x, bar, toWindow(x, pointer)) == part) send(h, bar, codeOf(part), 0);
+        }, kFirstRepeatMs);
+    }
 
     ModalScope scope(h, "the scroll bar of " + describeWindow(h));
     MSG m;

@@ -61,7 +61,7 @@ LRESULT edgeForKey(int vk) {
 
 }  // namespace
 
-void trackMoveSize(Window* w, LRESULT hit, POINT screen, bool byMouse) {
+void trackMoveSize(Window* w, LRESULT hit, POINT screen) {
     if (!w || (w->style & WS_MAXIMIZE)) return;
     bool moving = hit == HTCAPTION;
     if ((w->style & WS_MINIMIZE) && !moving) return;
@@ -145,7 +145,6 @@ void trackMoveSize(Window* w, LRESULT hit, POINT screen, bool byMouse) {
     if (shown) toggle();
     releaseDC(dc);
     if (GetCapture() == h) ReleaseCapture();
-    (void)byMouse;
     if (quit) {
         PostQuitMessage(static_cast<int>(m.wParam));
         return;

@@ -194,14 +194,20 @@ RECT clientInWindow(const Window* w) {
                 w->client.bottom - w->rect.top};
 }
 
+namespace {
+// Counts the procedures running, so that destroyed windows are freed only outside all of them.
+struct SendDepth {
+    SendDepth() { state().sendDepth++; }
+    ~SendDepth() { state().sendDepth--; }
+};
+}  // namespace
+
 LRESULT sendTo(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!w || !w->proc) return 0;
     HWND h = w->handle;
     WNDPROC proc = w->proc;
-    state().sendDepth++;
-    LRESULT r = proc(h, message, wParam, lParam);
-    state().sendDepth--;
-    return r;
+    SendDepth depth;
+    return proc(h, message, wParam, lParam);
 }
 
 HWND allocateHandle() {
@@ -473,6 +479,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     if (child) w->id = static_cast<WORD>(menuOrId.value);
     else w->menu = menuOrId;
     w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
+    // A window scroll bar starts with the range 0..100; a window without one has 0..0.
+    if (!(style & WS_VSCROLL)) w->vscroll.max = 0;
+    if (!(style & WS_HSCROLL)) w->hscroll.max = 0;
     w->rect = w->normalRect = r;
     w->client = defaultClientRect(w, r);
     if (child) parentWin->children.push_back(h);  // children start at the bottom: creation order is tab order
@@ -738,10 +747,8 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!proc) return 0;
-    state().sendDepth++;
-    LRESULT r = proc(hwnd, message, wParam, lParam);
-    state().sendDepth--;
-    return r;
+    SendDepth depth;
+    return proc(hwnd, message, wParam, lParam);
 }
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {

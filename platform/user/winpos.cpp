@@ -155,6 +155,7 @@ bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, 
     if (flags & SWP_NOSIZE) nr.right = nr.left + (w->rect.right - w->rect.left), nr.bottom = nr.top + (w->rect.bottom - w->rect.top);
 
     bool wasVisible = reallyVisible(w);
+    if (wasVisible && (flags & SWP_HIDEWINDOW)) eraseCaretIn(w);
     Region oldArea = wasVisible ? visibleRegion(w, false, false) : Region();
     RECT oldRect = w->rect, oldClient = w->client;
     bool zChanged = !(flags & SWP_NOZORDER) && reorder(w, wp.hwndInsertAfter, !(flags & SWP_NOOWNERZORDER));

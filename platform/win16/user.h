@@ -546,9 +546,13 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc);
 // The class name of a window, cut to the buffer; returns its length.
 int GetClassName(HWND hwnd, LPSTR buffer, int size);
+// A class value (GCW_...) or a word of the class's extra bytes; 0 outside them.
 WORD GetClassWord(HWND hwnd, int index);
+// Sets a class value or extra word for every window of the class; returns the old one.
 WORD SetClassWord(HWND hwnd, int index, WORD value);
+// GCL_WNDPROC, GCL_MENUNAME (a menu number) or 32 bits of the class's extra bytes.
 LONG_PTR GetClassLong(HWND hwnd, int index);
+// Sets the class procedure or 32 extra bits; returns the old value.
 LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value);
 
 // ---------------------------------------------------------------------------------------------
@@ -558,24 +562,32 @@ LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value);
 // WM_CREATE, WM_SIZE, WM_MOVE, WM_PARENTNOTIFY, then the show for WS_VISIBLE. A 0 from
 // WM_NCCREATE or a -1 from WM_CREATE destroys the window and the call returns 0. An overlapped
 // or popup window given a parent is owned by that parent's top-level window; CW_USEDEFAULT
-// positions of overlapped windows cascade over the screen.
+// positions of overlapped windows cascade over the screen. New top-level windows go in front,
+// new children behind their siblings (creation order is tab order).
 HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+// CreateWindow with extended styles (WS_EX_DLGMODALFRAME, WS_EX_NOPARENTNOTIFY, WS_EX_TOPMOST).
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
                     LPVOID param);
 // Destroys the window, its owned windows and its children: WM_DESTROY goes to the window first and
 // then to its children, WM_NCDESTROY to the children first; focus, capture and activation move away.
 BOOL DestroyWindow(HWND hwnd);
+// The handle names a window that exists (handles are not reused soon after a window is gone).
 BOOL IsWindow(HWND hwnd);
+// `hwnd` is a descendant of `parent` through child windows.
 BOOL IsChild(HWND parent, HWND hwnd);
 // The parent of a child window, the owner of any other window.
 HWND GetParent(HWND hwnd);
 // Moves a child window to another parent (0 = the desktop); returns the old parent.
 HWND SetParent(HWND child, HWND newParent);
+// The desktop window: the whole screen, parent of every top-level window.
 HWND GetDesktopWindow();
+// A window in z-order relation to `hwnd` (GW_HWNDFIRST ... GW_CHILD, front to back), or its owner.
 HWND GetWindow(HWND hwnd, UINT relation);
+// The front child of `parent` (0 = the front top-level window).
 HWND GetTopWindow(HWND parent);
+// The same as GetWindow with GW_HWNDNEXT or GW_HWNDPREV.
 HWND GetNextWindow(HWND hwnd, UINT direction);
 // Calls `proc` for every top-level window in z-order until it returns FALSE.
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
@@ -584,29 +596,43 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
 // The first top-level window with the class and title given (a null pointer matches any).
 HWND FindWindow(LPCSTR className, LPCSTR title);
 
+// GWW_HINSTANCE, GWW_HWNDPARENT, GWW_ID or a word of the window's extra bytes; 0 outside them.
 WORD GetWindowWord(HWND hwnd, int index);
+// Sets one of them; returns the old value.
 WORD SetWindowWord(HWND hwnd, int index, WORD value);
-// Styles, the procedure (GWL_WNDPROC, for subclassing) and 32-bit extra values; a changed style
-// takes effect on the frame at the next SetWindowPos with SWP_FRAMECHANGED.
+// GWL_STYLE, GWL_EXSTYLE, GWL_WNDPROC or 32 bits of the extra bytes. A changed style takes
+// effect on the frame at the next SetWindowPos with SWP_FRAMECHANGED.
 LONG_PTR GetWindowLong(HWND hwnd, int index);
+// Sets one of them (GWL_WNDPROC subclasses the window); returns the old value.
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value);
+// Calls a window procedure (the one a subclass replaced).
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The default behaviour of every message.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Text through WM_SETTEXT / WM_GETTEXT / WM_GETTEXTLENGTH.
+// Sets the text through WM_SETTEXT (a caption repaints).
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
+// The text through WM_GETTEXT, cut to the buffer; returns its length.
 int GetWindowText(HWND hwnd, LPSTR buffer, int size);
+// The text's length through WM_GETTEXTLENGTH.
 int GetWindowTextLength(HWND hwnd);
 
 // ---------------------------------------------------------------------------------------------
 // Placement and geometry
 
+// Shows, hides, minimises, maximises or restores (SW_...), sending WM_SHOWWINDOW, WM_SIZE and
+// WM_MOVE; returns whether the window was visible before.
 BOOL ShowWindow(HWND hwnd, int command);
+// Moves and sizes a window without activating it or changing its z-order.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Position, size, z-order and visibility in one step (WM_WINDOWPOSCHANGING may change them);
+// activates the window unless SWP_NOACTIVATE. Uncovered areas and the window itself repaint.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// Puts the window in front of its siblings (a top-level window with its owned windows).
 BOOL BringWindowToTop(HWND hwnd);
+// The show state, the icon position and the normal (restored) rectangle.
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+// Sets the normal rectangle and icon position, then shows the window as `showCmd` says.
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 // Moves the minimised children of `parent` (0 = the desktop's top-level windows) into the icon
 // rows at its bottom, left to right; returns the height of one row.
@@ -615,22 +641,28 @@ UINT ArrangeIconicWindows(HWND parent);
 void GetClientRect(HWND hwnd, RECT* rect);
 // The window rectangle in screen coordinates.
 void GetWindowRect(HWND hwnd, RECT* rect);
+// Client coordinates of the window to screen coordinates.
 void ClientToScreen(HWND hwnd, POINT* point);
+// Screen coordinates to client coordinates of the window.
 void ScreenToClient(HWND hwnd, POINT* point);
+// Converts points from the client coordinates of `from` to those of `to` (0 = the screen).
+void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 // The deepest visible window under a screen point (a disabled child counts as its parent).
 HWND WindowFromPoint(POINT point);
-// The child of `parent` under a point in its client coordinates, `parent` itself when no child
-// is there, 0 when the point is outside `parent`.
+// The child of `parent` under a point in its client coordinates (hidden and disabled children
+// count), `parent` itself when no child is there, 0 when the point is outside `parent`.
 HWND ChildWindowFromPoint(HWND parent, POINT point);
 // The window and all its ancestors have WS_VISIBLE.
 BOOL IsWindowVisible(HWND hwnd);
+// The window is minimised (shown as an icon).
 BOOL IsIconic(HWND hwnd);
+// The window is maximised.
 BOOL IsZoomed(HWND hwnd);
 // Enables or disables mouse and keyboard input (WM_ENABLE); returns whether it was disabled.
+// A click on a disabled top-level window beeps; a disabled child leaves clicks to its parent.
 BOOL EnableWindow(HWND hwnd, BOOL enable);
+// The window itself is not disabled.
 BOOL IsWindowEnabled(HWND hwnd);
-// Converts points from the client coordinates of `from` to those of `to` (0 = the screen).
-void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 
 // ---------------------------------------------------------------------------------------------
 // Focus, activation, capture
@@ -638,13 +670,17 @@ void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 // Gives the keyboard focus (WM_KILLFOCUS, WM_SETFOCUS), activating the window's top-level window
 // first; returns the old focus window.
 HWND SetFocus(HWND hwnd);
+// The window with the keyboard focus (0: keys go to the active window as system keys).
 HWND GetFocus();
 // Activates a top-level window (WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP); returns the old one.
 HWND SetActiveWindow(HWND hwnd);
+// The active top-level window.
 HWND GetActiveWindow();
 // Sends every mouse message to `hwnd`, in its client coordinates; returns the old capture.
 HWND SetCapture(HWND hwnd);
+// Mouse messages go to the window under the pointer again.
 void ReleaseCapture();
+// The window holding the mouse capture.
 HWND GetCapture();
 
 // ---------------------------------------------------------------------------------------------
@@ -656,9 +692,11 @@ HWND GetCapture();
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 // Looks for a message without waiting (PM_REMOVE takes it, PM_NOREMOVE leaves it).
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT flags);
+// Queues a message (HWND_BROADCAST: for every top-level window); FALSE for a window that is gone.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Calls the window's procedure at once; 0 when the window does not exist.
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues WM_QUIT with the exit code.
 void PostQuitMessage(int exitCode);
 // Calls the procedure of the message's window (a WM_TIMER with a TIMERPROC in lParam calls that).
 LRESULT DispatchMessage(const MSG* msg);
@@ -668,9 +706,11 @@ LRESULT DispatchMessage(const MSG* msg);
 BOOL TranslateMessage(const MSG* msg);
 // Returns when a message is available.
 BOOL WaitMessage();
+// Always FALSE: there is one task, so no message comes from another one.
 BOOL InSendMessage();
-// The cursor position (screen) and the time of the last message taken.
+// The cursor position (screen, MAKELONG(x, y)) when the last message was taken.
 DWORD GetMessagePos();
+// The time of the last message taken (GetTickCount's clock).
 LONG GetMessageTime();
 
 // ---------------------------------------------------------------------------------------------
@@ -679,41 +719,54 @@ LONG GetMessageTime();
 // Bit 0x8000: the key is down; bit 0x0001: toggled (odd number of presses). The state follows the
 // messages taken so far.
 int16_t GetKeyState(int vk);
+// 0x8000 while the key is down.
 int16_t GetAsyncKeyState(int vk);
 // Milliseconds of the display's clock (virtual in a headless run).
 DWORD GetTickCount();
+// The same as GetTickCount.
 DWORD GetCurrentTime();
+// The mouse position in screen coordinates.
 void GetCursorPos(POINT* point);
+// Sets the position the platform reports (the host pointer does not move).
 void SetCursorPos(int x, int y);
+// The longest time between the presses of a double click (500 ms unless set).
 UINT GetDoubleClickTime();
+// Sets it (0 = the default).
 void SetDoubleClickTime(UINT ms);
 
 // ---------------------------------------------------------------------------------------------
 // Timers
 
 // Starts (or restarts) timer `id` of `hwnd`; with a null window the id is chosen here. Returns the
-// timer's id, or 0 when all 16 timers are in use.
+// timer's id, or 0 when all 16 timers are in use. WM_TIMER comes when nothing else waits and
+// never more than one at a time for a timer.
 UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc);
+// Stops a timer; FALSE when there is none.
 BOOL KillTimer(HWND hwnd, UINT id);
 
 // ---------------------------------------------------------------------------------------------
 // Painting
 
-// Adds a client rectangle (null = the whole client area) to the update region; `erase` asks for
-// WM_ERASEBKGND. Children are included unless the window has WS_CLIPCHILDREN.
+// Adds a client rectangle (null = the whole client area; a null window = every window) to the
+// update region; `erase` asks for WM_ERASEBKGND. Children are included unless the window has
+// WS_CLIPCHILDREN. Only visible parts are kept: what is covered repaints when it is uncovered.
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+// Takes a client rectangle (null = all) out of the update region.
 void ValidateRect(HWND hwnd, const RECT* rect);
-// The bounds of the update region; returns whether it is not empty.
+// The bounds of the update region; returns whether it is not empty (`erase`: erase it now).
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 // Sends WM_PAINT now when the update region is not empty.
 void UpdateWindow(HWND hwnd);
 // A DC clipped to the update region and the visible region; sends WM_ERASEBKGND when asked for,
 // hides the caret and validates the update region.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
+// Releases the DC of BeginPaint and shows the caret again.
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
-// A DC on the client area (GetWindowDC: the whole window), clipped to what is visible.
+// A DC on the client area, clipped to what is visible (0: the whole screen, unclipped).
 HDC GetDC(HWND hwnd);
+// A DC on the whole window, frame included, clipped to what is visible.
 HDC GetWindowDC(HWND hwnd);
+// Releases a DC of GetDC or GetWindowDC; returns 0 for a DC that is not one of them.
 int ReleaseDC(HWND hwnd, HDC dc);
 // Moves the visible pixels of the client area (or of `scroll`) by (dx, dy), inside `clip`;
 // invalidates what was uncovered or could not be copied, moves the update region and, when
@@ -723,27 +776,42 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
 // ---------------------------------------------------------------------------------------------
 // Carets (one for the whole screen, as in Windows)
 
-// `bitmap` 0 = solid, 1 = gray; width or height 0 take the border width/height.
+// Gives the window the caret, hidden: `bitmap` 0 = solid, 1 = gray; a width or height of 0 takes
+// the border width or height.
 void CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+// Takes the caret off the screen and away from its window.
 void DestroyCaret();
+// Undoes one HideCaret (a new caret needs one); the caret shows and blinks when none is left.
 void ShowCaret(HWND hwnd);
+// Hides the caret of `hwnd` (0: whichever window has it); calls nest.
 void HideCaret(HWND hwnd);
+// Moves the caret (client coordinates of its window).
 void SetCaretPos(int x, int y);
+// The caret's position.
 void GetCaretPos(POINT* point);
+// Sets the time between two blinks (530 ms unless set).
 void SetCaretBlinkTime(UINT ms);
+// The time between two blinks.
 UINT GetCaretBlinkTime();
 
 // ---------------------------------------------------------------------------------------------
-// Window scroll bars (SB_HORZ, SB_VERT; SB_CTL for a scroll-bar control)
+// Window scroll bars (SB_HORZ, SB_VERT); a window scroll bar sends WM_VSCROLL / WM_HSCROLL with
+// wParam = code and lParam = MAKELONG(position, 0)
 
-// A range of min == max hides the window's bar; any other range shows it.
+// Sets the range; a range of min == max hides the window's bar, any other shows it (the client
+// area changes and WM_SIZE follows).
 void SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
+// The range (0..100 for a new window with the bar).
 void GetScrollRange(HWND hwnd, int bar, int* min, int* max);
 // Sets the thumb (clamped to the range) and returns the old position.
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
+// The thumb's position.
 int GetScrollPos(HWND hwnd, int bar);
+// Shows or hides a window's bar (SB_BOTH: both) without changing its range.
 void ShowScrollBar(HWND hwnd, int bar, BOOL show);
 
 // ---------------------------------------------------------------------------------------------
 // System metrics (Windows 3.1 on VGA; the screen size is the desktop's)
+
+// One metric (SM_...); 0 for one we do not have.
 int GetSystemMetrics(int index);

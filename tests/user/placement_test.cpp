@@ -43,6 +43,7 @@ TEST_F(Placement, MinimiseMaximiseRestoreSendTheirSizeKinds) {
     ASSERT_TRUE(title);
     EXPECT_TRUE(IsWindowVisible(title));
     EXPECT_GE(windowRect(title).top, icon.bottom);
+    EXPECT_EQ(GetWindowTextLength(title), 0);  // it shows the owner's title but has none of its own
     // Restoring a window minimised from maximised maximises it again; restoring then gives the
     // normal placement back.
     ShowWindow(f, SW_RESTORE);
@@ -210,6 +211,33 @@ TEST_F(Placement, HostMinimiseRestoreAndQuitReachTheFrame) {
     pump();
     EXPECT_EQ(countOf(f, WM_CLOSE), 1);
     EXPECT_FALSE(IsWindow(f));  // DefWindowProc destroys on WM_CLOSE
+}
+
+}  // namespace
+}  // namespace usertest
+
+namespace usertest {
+namespace {
+
+TEST_F(Placement, ABoxLooksPressedOnlyWhileHeldOverIt) {
+    HWND h = topLevel("Press", 100, 100, 300, 200);
+    pump();
+    const int boxLeft = 100 + 277, boxTop = 100 + 5;  // the maximise box's top-left pixel
+    ASSERT_EQ(pixel(boxLeft, boxTop), sys(COLOR_BTNHIGHLIGHT));
+    push(InputEvent::Type::MouseMove, 390, 110);
+    push(InputEvent::Type::ButtonDown, 390, 110);
+    std::vector<uint32_t> seen;
+    int step = 0;
+    display().setFeeder([&] {
+        seen.push_back(pixel(boxLeft, boxTop));
+        if (step++ == 0) push(InputEvent::Type::MouseMove, 250, 110);  // off the box
+        else push(InputEvent::Type::ButtonUp, 250, 110);
+        return step < 2;
+    });
+    pump();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{sys(COLOR_BTNSHADOW), sys(COLOR_BTNHIGHLIGHT)}));
+    EXPECT_EQ(pixel(boxLeft, boxTop), sys(COLOR_BTNHIGHLIGHT));
+    EXPECT_FALSE(IsZoomed(h));
 }
 
 }  // namespace

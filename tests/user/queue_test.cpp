@@ -2,6 +2,8 @@
 // clock, key messages and TranslateMessage, key state.
 #include "user_test_support.h"
 
+#include "platform/user/hooks.h"
+
 namespace usertest {
 namespace {
 
@@ -199,6 +201,36 @@ TEST_F(Queue, GetMessageEndsTheMainLoopWhenInputIsExhausted) {
     EXPECT_EQ(m.wParam, 0u);
     ASSERT_EQ(session.starvations().size(), 1u);
     EXPECT_EQ(session.starvations()[0], "main loop waited for input");
+}
+
+}  // namespace
+}  // namespace usertest
+
+namespace usertest {
+namespace {
+
+TEST_F(Queue, SystemKeysReachTheMenuHookAndAltF4Closes) {
+    std::vector<std::pair<WPARAM, LPARAM>> menuCalls;
+    userHooks().trackMenu = [&](HWND, WPARAM cmd, LPARAM l) { menuCalls.emplace_back(cmd & 0xFFF0, l); };
+    HWND f = topLevel("f", 0, 0, 200, 200);
+    HWND c = child(f, 1, 0, 0, 50, 50);
+    pump();
+    SetFocus(c);  // the keys reach the frame's menu from a child too
+    key(VK_MENU, true);
+    key(VK_MENU, false);  // Alt alone
+    key(VK_F10, true);
+    key(VK_F10, false);
+    key(VK_MENU, true);
+    key('F', true, 'f');  // Alt+F
+    key('F', false);
+    key(VK_MENU, false);  // not alone any more: no second menu
+    pump();
+    EXPECT_EQ(menuCalls, (std::vector<std::pair<WPARAM, LPARAM>>{{SC_KEYMENU, 0}, {SC_KEYMENU, 0}, {SC_KEYMENU, 'f'}}));
+    key(VK_MENU, true);
+    key(VK_F4, true);
+    pump();
+    EXPECT_FALSE(IsWindow(f));
+    userHooks().trackMenu = nullptr;
 }
 
 }  // namespace
