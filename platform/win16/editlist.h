@@ -7,6 +7,7 @@
 // Messages are numbered as in Windows 3.x (WM_USER based), not as in Win32.
 #pragma once
 
+#include "platform/win16/controls.h"
 #include "platform/win16/user.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -88,16 +89,7 @@ constexpr WORD LBN_DBLCLK = 2;
 constexpr WORD LBN_SETFOCUS = 4;
 constexpr WORD LBN_KILLFOCUS = 5;
 
-// LB_DIR (and DlgDirList) attributes: which entries of the DOS directory search are listed.
-// Without DDL_EXCLUSIVE the files that match are listed as well as the kinds asked for.
-constexpr UINT DDL_READWRITE = 0x0000;
-constexpr UINT DDL_READONLY = 0x0001;
-constexpr UINT DDL_HIDDEN = 0x0002;
-constexpr UINT DDL_SYSTEM = 0x0004;
-constexpr UINT DDL_DIRECTORY = 0x0010;
-constexpr UINT DDL_ARCHIVE = 0x0020;
-constexpr UINT DDL_DRIVES = 0x4000;
-constexpr UINT DDL_EXCLUSIVE = 0x8000;
+// LB_DIR (and DlgDirList) attributes: the DDL_ constants of controls.h.
 
 // ---------------------------------------------------------------------------------------------
 // Owner drawing
