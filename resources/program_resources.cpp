@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "resources/dialogs.h"
 #include "resources/pictures.h"
 #include "resources/string_table.h"
 
@@ -14,5 +15,8 @@ HINSTANCE registerProgramResources() {
     size_t pictureCount = 0;
     const ResourceEntry* pictures = programPictureResources(&pictureCount);
     resources.insert(resources.end(), pictures, pictures + pictureCount);
+    size_t dialogCount = 0;
+    const ResourceEntry* dialogs = programDialogResources(&dialogCount);
+    resources.insert(resources.end(), dialogs, dialogs + dialogCount);
     return RegisterModule(programModuleName, resources.data(), resources.size());
 }
