@@ -11,17 +11,6 @@
 
 namespace {
 
-// The list box protocol the drive list is read through.
-namespace listbox {
-constexpr UINT RESETCONTENT = WM_USER + 5;
-constexpr UINT GETTEXT = WM_USER + 10;
-constexpr UINT GETTEXTLEN = WM_USER + 11;
-constexpr UINT GETCOUNT = WM_USER + 12;
-constexpr UINT DIR = WM_USER + 14;
-constexpr WPARAM DDL_DRIVES = 0x4000;
-constexpr WPARAM DDL_EXCLUSIVE = 0x8000;
-}  // namespace listbox
-
 // Room for one item of the drive list ("[-c-]") and then some.
 constexpr int DRIVE_ITEM_SIZE = 16;
 
@@ -46,10 +35,9 @@ DriveKind queryDriveKind(int driveNumber) {
 }
 
 void ScanDrives() {
-    SendMessage(app.driveListBox, listbox::RESETCONTENT, 0, 0);
-    SendMessage(app.driveListBox, listbox::DIR, listbox::DDL_DRIVES | listbox::DDL_EXCLUSIVE,
-                reinterpret_cast<LPARAM>("*.*"));
-    const LRESULT count = SendMessage(app.driveListBox, listbox::GETCOUNT, 0, 0);
+    SendMessage(app.driveListBox, LB_RESETCONTENT, 0, 0);
+    SendMessage(app.driveListBox, LB_DIR, DDL_DRIVES | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>("*.*"));
+    const LRESULT count = SendMessage(app.driveListBox, LB_GETCOUNT, 0, 0);
     driveCount = count > 0 ? static_cast<int>(count) : 0;
 }
 
@@ -65,10 +53,10 @@ HWND CreateDriveBar(HWND frame) {
     }
     int count = 0;
     for (int i = 0; i < driveCount; ++i) {
-        const LRESULT length = SendMessage(app.driveListBox, listbox::GETTEXTLEN, i, 0);
+        const LRESULT length = SendMessage(app.driveListBox, LB_GETTEXTLEN, i, 0);
         if (length < 3 || length >= DRIVE_ITEM_SIZE) continue;
         char item[DRIVE_ITEM_SIZE] = {};
-        if (SendMessage(app.driveListBox, listbox::GETTEXT, i, reinterpret_cast<LPARAM>(item)) < 3) continue;
+        if (SendMessage(app.driveListBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item)) < 3) continue;
         // The letter is the third character of "[-c-]".
         const int letter = std::tolower(static_cast<unsigned char>(item[2]));
         if (letter < 'a' || letter > 'z') continue;

@@ -57,8 +57,8 @@ void releaseCaptureIn(Window* root);
 
 // ----- paint.cpp
 // The screen pixels a window may draw on: its window rectangle (or client rectangle) minus
-// everything above it, within its ancestors' client areas; children are cut out when
-// `clipChildren`.
+// everything above it (but siblings with WS_EX_TRANSPARENT), within its ancestors' client areas;
+// children are cut out when `clipChildren`.
 Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren);
 // Adds a client-coordinate area to the update region (visible parts only), children included
 // unless the window clips them.
@@ -152,6 +152,11 @@ void createIconTitle(Window* w);
 void destroyIconTitle(Window* w);
 void positionIconTitle(Window* w);
 void paintIcon(Window* w, HDC dc);
+// The desktop and icon-title classes.
+void registerDesktopClasses();
+
+// ----- system_classes.cpp
+// Registers every class the system provides (desktop, menus, MDI, dialogs, controls), once.
 void registerSystemClasses();
 LRESULT desktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -51,7 +51,9 @@ Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren) {
         for (HWND s : p->children) {
             if (s == x->handle) break;
             const Window* sw = findWindow(s);
-            if (sw && !sw->foreign && reallyVisible(sw)) v.subtract(screenWindowRect(sw));
+            // A transparent sibling (a group box) lets the windows below it show through.
+            if (sw && !sw->foreign && reallyVisible(sw) && !(sw->exStyle & WS_EX_TRANSPARENT))
+                v.subtract(screenWindowRect(sw));
         }
         x = p;
     }

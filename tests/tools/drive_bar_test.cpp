@@ -67,6 +67,55 @@ TEST_F(DriveBar, KindsOfTemporaryDrives) {
     EXPECT_EQ(queryDriveKind(4), DRIVE_RAM);
 }
 
+TEST_F(DriveBar, TheBarHasOneButtonPerDriveInLetterOrderWithItsKind) {
+    const std::string disk = folderIn(dir_);
+    for (char letter : {'c', 'a', 'b'}) ASSERT_TRUE(dosMapDrive(letter, disk));
+    const bool ram = isTmpfs("/dev/shm");
+    if (ram) {
+        ASSERT_TRUE(dosMapDrive('g', folderIn("/dev/shm")));
+    }
+    // The hidden drive list as start-up creates it.
+    app.driveListBox = CreateWindow("LISTBOX", "", WS_CHILD | LBS_SORT, 0, 4 * app.metrics.lineHeight,
+                                    8 * app.metrics.charWidth, 4 * app.metrics.lineHeight, parent_, HMENU(4095),
+                                    app.instance, nullptr);
+    ASSERT_TRUE(app.driveListBox);
+    ScanDrives();
+    ScanDrives();  // a new scan replaces the list
+    const int drives = ram ? 4 : 3;
+    EXPECT_EQ(scannedDriveCount(), drives);
+
+    ASSERT_EQ(CreateDriveBar(parent_), app.driveBar);
+    ASSERT_TRUE(app.driveBar);
+    EXPECT_EQ(GetWindowWord(app.driveBar, GWW_ID), DRIVE_BAR_ID);
+    std::vector<WORD> commands, pictures;
+    for (const IconButton& b : buttonsOf(app.driveBar)) commands.push_back(b.commandId), pictures.push_back(b.bitmapId);
+    std::vector<WORD> wantCommands = {1025, 1026, 1027};
+    std::vector<WORD> wantPictures = {DRIVE_REMOVABLE, DRIVE_REMOVABLE, DRIVE_FIXED};
+    if (ram) wantCommands.push_back(1031), wantPictures.push_back(DRIVE_RAM);
+    EXPECT_EQ(commands, wantCommands);
+    EXPECT_EQ(pictures, wantPictures);
+    RECT r;
+    GetWindowRect(app.driveBar, &r);
+    EXPECT_EQ(r.right - r.left, drives * app.driveCell.cx);
+    EXPECT_EQ(r.bottom - r.top, app.driveCell.cy + 4);
+
+    // A click on C sends its drive command.
+    placeBar(app.driveBar, 400, app.driveCell.cy + 4);
+    pump();
+    const RECT c = iconButtonRect(stateOf(app.driveBar), 2);
+    const POINT at = onScreen(app.driveBar, c.left + 3, c.top + 3);
+    mouse(InputEvent::Type::MouseMove, at);
+    mouse(InputEvent::Type::ButtonDown, at);
+    mouse(InputEvent::Type::ButtonUp, at);
+    EXPECT_EQ(receivedCommands(), (std::vector<WPARAM>{1027}));
+
+    // Without memory for the buttons there is no bar.
+    DestroyWindow(app.driveBar);
+    SetAllocationFailure(1);
+    EXPECT_FALSE(CreateDriveBar(parent_));
+    EXPECT_FALSE(app.driveBar);
+}
+
 TEST_F(DriveBar, AButtonShowsItsLetterAndPicture) {
     const IconButton buttons[] = {{DRIVE_REMOVABLE, 1025}, {DRIVE_FIXED, 1027}};
     const SIZE cell = app.driveCell;

@@ -111,9 +111,14 @@ protected:
         GetWindowRect(control, &r);
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
-    static std::string clickOn(HWND control) {
+    // Queues a click on the control's centre (from a "check" step: the script goes on after it).
+    void clickOn(HWND control) {
         POINT p = centreOf(control);
-        return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        push(InputEvent::Type::MouseMove, p.x, p.y);
+        push(InputEvent::Type::ButtonDown, p.x, p.y);
+        push(InputEvent::Type::ButtonUp, p.x, p.y);
+        // A posted message makes the program busy, so the script's next step waits for the click.
+        PostMessage(control, WM_NULL, 0, 0);
     }
     static DWORD styleOf(HWND w) { return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)); }
 };

@@ -11,6 +11,8 @@
 
 namespace usertest {
 
+std::string at(int x, int y);
+
 class ControlTest : public UserTest {
 protected:
     HWND parent;
@@ -60,7 +62,9 @@ protected:
         GetWindowText(c, buffer, sizeof buffer);
         return buffer;
     }
-    static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 };
+
+// "X Y" for a script step.
+inline std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 }  // namespace usertest
