@@ -12,6 +12,8 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 
+void showDemoDialog(HWND owner);  // demo_dialog.cpp: F2 opens a dialog
+
 namespace {
 
 const char* const kLines[] = {
@@ -101,6 +103,7 @@ void onScroll(HWND h, int bar, WPARAM code, int thumb) {
 
 void onKeyDown(HWND h, WPARAM vk) {
     switch (vk) {
+    case VK_F2: showDemoDialog(h); break;
     case VK_UP: onScroll(h, SB_VERT, SB_LINEUP, 0); break;
     case VK_DOWN: onScroll(h, SB_VERT, SB_LINEDOWN, 0); break;
     case VK_PRIOR: onScroll(h, SB_VERT, SB_PAGEUP, 0); break;

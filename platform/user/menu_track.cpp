@@ -332,7 +332,7 @@ public:
     void activate(size_t level, int index, bool mouse) {
         selectItem(level, index, mouse);
         MenuItem* item = levelItem(level, index);
-        if (!item) return;
+        if (!item || !selectable(*item)) return;
         if (item->flags & MF_POPUP) {
             dropItem(level, !mouse, mouse);
             return;
@@ -475,8 +475,10 @@ public:
 
     // ----- keyboard
 
+    // Escape closes the deepest popup; on a menu bar the title stays selected when the last one
+    // closes, without a bar the menu ends.
     void onEscape() {
-        if (levels_.size() > 1 || (levels_.size() == 1 && !popupMode_)) closeFrom(levels_.size() - 1);
+        if (levels_.size() > 1 || (levels_.size() == 1 && barWindow_)) closeFrom(levels_.size() - 1);
         else done_ = true;
     }
 
