@@ -145,7 +145,7 @@ void restoreDialogFocus(HWND dialog) {
     auto state = dialogState(dialog);
     if (!state || state->initializing) return;
     HWND target = state->focusSave;
-    if (!target || !IsChild(dialog, target) || !IsWindowEnabled(target)) {
+    if (!target || !IsChild(dialog, target) || !takesKeyboard(target)) {
         target = GetNextDlgTabItem(dialog, HWND(), FALSE);
         if (target) {
             setDialogFocus(dialog, target);
