@@ -93,6 +93,11 @@ protected:
         profile::testing::clearCache();
     }
 
+    static std::string dumpText() {
+        std::ostringstream dump;
+        dumpWindows(dump);
+        return dump.str();
+    }
     static std::string textOf(HWND window) {
         char text[256];
         GetWindowText(window, text, sizeof text);
