@@ -6,8 +6,6 @@
 namespace commands {
 
 // commands_panels.cpp
-// Creates a panel through the MDI client; it reads the panel section `section` (-1 counts as 0).
-void openPanel(int section);
 // Destroys the active panel while more than two are open.
 void closeActivePanel();
 // The active panel changes to drive `driveNumber` (1 = a).
