@@ -25,8 +25,11 @@ void onMdiActivate(HWND panel, bool activated);
 // Tells the drive bar to mark the button of `drive` (a lower-case letter).
 void markDriveOnBar(char drive);
 
-// panel_window_shortinfo.cpp: the short-info line into a DC of the panel.
+// panel_window_shortinfo.cpp: the short-info line into a DC of the panel, and its text
+// ("1.234 Bytes in 2 Files", "1 selected directory").
 void drawShortInfo(HWND panel, HDC dc);
+constexpr int SHORT_INFO_SIZE = 96;
+int shortInfoText(const PanelState& state, char (&line)[SHORT_INFO_SIZE]);
 
 // panel_window.cpp: moves the list over the client area, above the short-info line when shown.
 void layoutPanel(HWND panel);

@@ -18,11 +18,11 @@ constexpr UINT DIRECTORIES_STRING = 194;         // " selected directories"
 constexpr UINT FILE_STRING = 195;                // " File"
 constexpr UINT DIRECTORY_STRING = 196;           // " selected directory"
 constexpr int PIECE_SIZE = 32;
-constexpr int LINE_SIZE = 96;
 constexpr COLORREF SHORT_INFO_COLOR = RGB(255, 0, 0);
 
-// "1.234 Bytes in 2 Files", "1 selected directory".
-int shortInfoText(const PanelState& state, char (&line)[LINE_SIZE]) {
+}  // namespace
+
+int shortInfoText(const PanelState& state, char (&line)[SHORT_INFO_SIZE]) {
     const unsigned count = state.selectedCount;
     if (state.selectionKind == KIND_FILE) {
         char bytes[GROUPED_TEXT_SIZE];
@@ -38,8 +38,6 @@ int shortInfoText(const PanelState& state, char (&line)[LINE_SIZE]) {
     LoadString(app.instance, count == 1 ? DIRECTORY_STRING : DIRECTORIES_STRING, directories, sizeof directories);
     return std::snprintf(line, sizeof line, "%u%s", count, directories);
 }
-
-}  // namespace
 
 void drawShortInfo(HWND panel, HDC dc) {
     LockedPanelState state(panel);
@@ -57,11 +55,11 @@ void drawShortInfo(HWND panel, HDC dc) {
     if (state->selectedCount == 0) {
         return;
     }
-    char line[LINE_SIZE];
+    char line[SHORT_INFO_SIZE];
     const int length = shortInfoText(*state.get(), line);
     SetTextColor(dc, SHORT_INFO_COLOR);
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    TextOut(dc, app.metrics.charWidth, y + 1, line, std::min(length, LINE_SIZE - 1));
+    TextOut(dc, app.metrics.charWidth, y + 1, line, std::min(length, SHORT_INFO_SIZE - 1));
 }
 
 }  // namespace panel_window
