@@ -261,8 +261,15 @@ TEST_F(Panels, TheShortInfoLineIsRedOverTheWindowColourAndEmptyWithoutASelection
     for (int row = y + 1; row < client.bottom; ++row) {
         for (int x = 0; x < app.metrics.charWidth; ++x) EXPECT_EQ(pixel(panel, x, row), window);
     }
-    // Painting the panel draws the line again.
+    // Painting the panel draws the line again, also when the line comes back after it was off.
     InvalidateRect(panel, nullptr, TRUE);
+    session.pump();
+    EXPECT_EQ(stripPixels(), shown);
+    SendMessage(panel, FLM_SETDISPLAY, MAKEWORD(255 & ~DISP_SHORTINFO, FOCUS_SHOWN), 0);
+    session.pump();
+    const std::vector<uint32_t> listThere = stripPixels();  // the list covers the strip now
+    EXPECT_EQ(std::count(listThere.begin(), listThere.end(), red), 0);
+    SendMessage(panel, FLM_SETDISPLAY, MAKEWORD(255, FOCUS_SHOWN), 0);
     session.pump();
     EXPECT_EQ(stripPixels(), shown);
 
