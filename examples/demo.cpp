@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "examples/demo_mdi.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/sdl_display.h"
 #include "platform/user/automation.h"
@@ -220,9 +221,11 @@ int main(int argc, char** argv) {
     ShowWindow(readme, SW_SHOWNORMAL);
     ShowWindow(notes, SW_SHOWNORMAL);
     UpdateWindow(notes);
+    if (!createMdiDemo()) return 1;
 
     MSG msg;
     while (GetMessage(&msg, HWND(), 0, 0)) {
+        if (translateMdiDemo(&msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

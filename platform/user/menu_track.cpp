@@ -671,8 +671,6 @@ public:
 
     bool done() const { return done_; }
     void end() { done_ = true; }
-    HWND owner() const { return owner_; }
-    int selectedSlot() const { return slot_; }
 
     void runAndFinish() {
         if (!done_) run();
@@ -847,8 +845,6 @@ bool trackPopup(HMENU menu, UINT flags, int x, int y, HWND owner) {
     t.runAndFinish();
     return true;
 }
-
-bool menuLoopActive() { return activeTracker != nullptr; }
 
 LRESULT popupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

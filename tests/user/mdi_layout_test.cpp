@@ -153,6 +153,26 @@ TEST_F(MdiLayout, ArrangeIconsPutsIconsBackInTheBottomRow) {
     EXPECT_EQ(second.left - first.left, GetSystemMetrics(SM_CXICONSPACING));
 }
 
+// Icons arranged before they were ever painted showed nothing: arranging moved their window
+// rectangles but left their client areas far off the screen.
+TEST_F(MdiLayout, ArrangedIconsPaintWhereTheyAre) {
+    makeMdi();
+    HWND a = newChild("A", 0, WS_MINIMIZE);
+    SendMessage(client, WM_MDIICONARRANGE, 0, 0);
+    RECT r;
+    GetWindowRect(a, &r);
+    POINT origin{0, 0};
+    ClientToScreen(a, &origin);
+    EXPECT_EQ(origin, (POINT{r.left, r.top}));
+    // Something else is drawn over the icon's place; the icon paints itself there again.
+    HDC dc = GetDC(HWND());
+    FillRect(dc, &r, HBRUSH(COLOR_HIGHLIGHT + 1));
+    ReleaseDC(HWND(), dc);
+    InvalidateRect(a, nullptr, TRUE);
+    pump();
+    EXPECT_NE(pixel(r.left + 16, r.top + 16), sys(COLOR_HIGHLIGHT));
+}
+
 TEST_F(MdiLayout, ScrollBarsShowWhileAChildLiesOutsideTheClient) {
     makeMdi();
     HWND a = newChild("A", 0, 0, 10, 10, 150, 100);

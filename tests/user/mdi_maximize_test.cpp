@@ -94,7 +94,21 @@ TEST_F(MdiMerged, TheMaximisedStateMovesToTheActiveChildAndToNewChildren) {
     EXPECT_EQ(titleOf(frame), "Frame - [" + titleOf(next) + "]");
     EXPECT_TRUE(merge(next).childBoxFirst);
     EXPECT_EQ(GetMenuItemCount(menu), 4);
-    (void)a;
+    // An icon that becomes active stays an icon; the maximised child is restored.
+    HWND other;
+    for (HWND h : {a, b, c})
+        if (IsWindow(h) && h != next) other = h;
+    ASSERT_TRUE(other);
+    ShowWindow(other, SW_SHOWMINNOACTIVE);
+    pump();
+    ASSERT_EQ(active(), next);
+    SendMessage(client, WM_MDIACTIVATE, other.value, 0);
+    pump();
+    EXPECT_EQ(active(), other);
+    EXPECT_TRUE(IsIconic(other));
+    EXPECT_FALSE(IsZoomed(next));
+    EXPECT_EQ(titleOf(frame), "Frame");
+    EXPECT_EQ(GetMenuItemCount(menu), 2);
 }
 
 TEST_F(MdiMerged, TheRestoreBoxOnTheBarRestoresTheChild) {

@@ -2,6 +2,9 @@
 // cycling, closing (and refusing to), click activation, DefFrameProc's window-list commands.
 #include "mdi_test_support.h"
 
+#include <cstdio>
+#include <sstream>
+
 namespace mditest {
 namespace {
 
@@ -174,6 +177,62 @@ TEST_F(Mdi, AChildsNewTitleReachesTheWindowList) {
     // Past nine entries the numbers lose their access letter.
     for (int i = 0; i < 9; ++i) newChild("N");
     EXPECT_EQ(windowList().back(), "10 N*");
+}
+
+TEST_F(Mdi, SetMenuMovesTheWindowListAndTheMergedBoxes) {
+    makeMdi();
+    HWND a = newChild("A");
+    SendMessage(client, WM_MDIMAXIMIZE, a.value, 0);
+    pump();
+    HMENU other = CreateMenu(), list = CreatePopupMenu();
+    AppendMenu(list, MF_STRING, 90, "&Tile");
+    AppendMenu(other, MF_POPUP, static_cast<UINT>(list.value), "&Windows");
+    HMENU old(static_cast<WORD>(SendMessage(client, WM_MDISETMENU, FALSE, MAKELONG(other.value, list.value))));
+    EXPECT_EQ(old, menu);
+    EXPECT_EQ(GetMenu(frame), other);
+    EXPECT_EQ(GetMenuItemCount(menu), 2);  // the old bar lost the boxes
+    EXPECT_EQ(GetMenuItemCount(windowMenu), 3);  // and the old window menu its list
+    EXPECT_EQ(GetSubMenu(other, 0), GetSystemMenu(a, FALSE));
+    EXPECT_EQ(GetMenuItemID(other, GetMenuItemCount(other) - 1), SC_RESTORE);
+    EXPECT_EQ(GetMenuItemCount(list), 3);  // "&Tile", a separator, "&1 A"
+    EXPECT_EQ(GetMenuItemID(list, 2), kFirstChild);
+}
+
+TEST_F(Mdi, DefFrameProcFitsTheClientAndPassesTheFocusOn) {
+    makeMdi();
+    HWND a = newChild("A");
+    MoveWindow(frame, 0, 0, 500, 300, TRUE);
+    RECT fr, cr;
+    GetClientRect(frame, &fr);
+    GetClientRect(client, &cr);
+    EXPECT_EQ(cr, fr);
+    SetFocus(frame);
+    EXPECT_EQ(GetFocus(), a);  // frame -> client -> active child
+    // Minimising the frame leaves the client as it was.
+    ShowWindow(frame, SW_MINIMIZE);
+    RECT after;
+    GetClientRect(client, &after);
+    EXPECT_EQ(after, cr);
+}
+
+TEST_F(Mdi, TheWindowDumpShowsTheActiveChildAndOpenMenus) {
+    makeMdi();
+    HWND a = newChild("A");
+    std::string dump;
+    altWith('W', 'w');
+    idleSteps.push_back([&] {
+        std::ostringstream out;
+        dumpWindows(out);
+        dump = out.str();
+        tap(VK_ESCAPE);
+        tap(VK_ESCAPE);
+    });
+    pump();
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "activeChild=%04x maximizedChild=0000 children=1", a.value);
+    EXPECT_NE(dump.find(expected), std::string::npos) << dump;
+    EXPECT_NE(dump.find("class=\"#32768\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("selected=0 items=\"&Cascade\",\"&Tile\",\"&Arrange icons\",-,\"&1 A\"[checked]"), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -232,6 +232,25 @@ TEST_F(MenuKeys, TheSystemMenuIsGrayedByTheWindowsState) {
     EXPECT_TRUE(session.starvations().empty());
 }
 
+TEST_F(MenuKeys, MoveFromTheSystemMenuMovesTheWindowByKeyboard) {
+    makeFrame();
+    RECT before, after;
+    GetWindowRect(frame, &before);
+    altWith(VK_SPACE, ' ');
+    idleSteps.push_back([&] {
+        tap('M', 'm');
+        // Queued with it: the keys of the keyboard move that the posted SC_MOVE starts.
+        for (int i = 0; i < 3; ++i) tap(VK_RIGHT);
+        tap(VK_RETURN);
+    });
+    pump();
+    GetWindowRect(frame, &after);
+    EXPECT_GT(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(received(frame, WM_SYSCOMMAND).back().wParam, SC_MOVE);
+    EXPECT_TRUE(session.starvations().empty());
+}
+
 TEST_F(MenuKeys, AWindowWithoutAMenuBarOpensItsSystemMenu) {
     HWND dialog = topLevel("Dialog", 10, 10, 200, 120, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
     answerIdle(dialog);
