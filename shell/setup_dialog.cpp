@@ -37,7 +37,20 @@ void fillProgramField(HWND dialog, int field, WORD key) {
     SendDlgItemMessage(dialog, field, EM_LIMITTEXT, kProgramLimit, 0);
 }
 
+// At the first start the frame is not shown yet: the dialog is centred on the screen rather than
+// over the frame's hidden place.
+void centreOnScreenWithoutVisibleOwner(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner && IsWindowVisible(owner)) return;
+    RECT r;
+    GetWindowRect(dialog, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    MoveWindow(dialog, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width,
+               height, FALSE);
+}
+
 BOOL onInitDialog(HWND dialog) {
+    centreOnScreenWithoutVisibleOwner(dialog);
     if (app.dialogCommand == SETUP_AT_START) EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
     char path[kTextSize];
     ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", path, kSettingsPathLimit + 1, STORE_WININI);

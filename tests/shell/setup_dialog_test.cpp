@@ -1,4 +1,6 @@
 // The setup dialog: its proposal for the settings file, both modes, and what OK writes.
+#include <cstdlib>
+
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/winhelp_testing.h"
@@ -68,6 +70,12 @@ TEST_F(SetupDialogTest, ProposalJoinsTheCurrentDirectoryAndTheFileWithOneBacksla
 
 TEST_F(SetupDialogTest, FirstStartProposesAFileAndOkWritesWinIniAndCreatesIt) {
     dosChangeDirectory("\\SUB");
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "Hidden";
+    RegisterClass(&wc);
+    const HWND hiddenFrame =
+        CreateWindow("Hidden", "Frame", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
     checks["open"] = [&] {
         EXPECT_EQ(textOf(dialog()), "Setup ZAN");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog(), IDCANCEL)));
@@ -76,10 +84,15 @@ TEST_F(SetupDialogTest, FirstStartProposesAFileAndOkWritesWinIniAndCreatesIt) {
         EXPECT_EQ(field(SETUP_EDITOR), "notiz.exe");
         EXPECT_EQ(field(SETUP_VIEWER), "notiz.exe");
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog(), SETUP_SETTINGS_PATH));
+        // Without a visible owner the dialog is centred on the screen.
+        RECT r;
+        GetWindowRect(dialog(), &r);
+        EXPECT_LE(std::abs(r.left + r.right - 640), 1);
+        EXPECT_LE(std::abs(r.top + r.bottom - 480), 1);
     };
     // The editor field is typed over in capitals, which it turns into lower case.
     script("check open\nkey TAB\ntype EDIT.EXE\nkey RETURN\n");
-    EXPECT_EQ(SetupCommand(HWND(), SETUP_AT_START), 1);
+    EXPECT_EQ(SetupCommand(hiddenFrame, SETUP_AT_START), 1);
     EXPECT_EQ(checksRun.size(), 1u);
     EXPECT_EQ(winIni("SHORTDIR"), "c:\\sub\\zan.ini");
     EXPECT_EQ(winIni("EDIT"), "edit.exe");
