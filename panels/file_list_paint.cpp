@@ -131,7 +131,8 @@ RowRange rowsToPaint(const PanelState& state, const RECT& area) {
     const int L = listLineHeight();
     RowRange range;
     range.first = std::max(0, area.top / L + state.topIndex);
-    range.end = std::min<int>(state.entryCount, area.bottom / L + state.topIndex + 1);
+    // The area's bottom is exclusive: a row that begins there is not in it.
+    range.end = std::min<int>(state.entryCount, (area.bottom + L - 1) / L + state.topIndex);
     return range;
 }
 
