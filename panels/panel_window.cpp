@@ -76,7 +76,7 @@ LRESULT onCreate(HWND panel, const CREATESTRUCT* create) {
 
 // After the list is gone (WM_NCDESTROY reaches the children first): the state and its listing
 // are released, and the application forgets the panel.
-void onNcDestroy(HWND panel) {
+LRESULT onNcDestroy(HWND panel) {
     --app.panelCount;
     const HLOCAL handle = panelStateHandle(panel);
     SetWindowWord(panel, PANEL_WORD_STATE, 0);
@@ -98,6 +98,7 @@ void onNcDestroy(HWND panel) {
         app.targetPanel = HWND();
         app.targetPanelState = HLOCAL();
     }
+    return DefMDIChildProc(panel, WM_NCDESTROY, 0, 0);
 }
 
 LRESULT onClose(HWND panel) {
@@ -175,7 +176,7 @@ LRESULT ZEBFLWNDPROC(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     using namespace panel_window;
     switch (message) {
         case WM_CREATE: return onCreate(panel, reinterpret_cast<const CREATESTRUCT*>(lParam));
-        case WM_NCDESTROY: onNcDestroy(panel); return DefMDIChildProc(panel, message, wParam, lParam);
+        case WM_NCDESTROY: return onNcDestroy(panel);
         case WM_CLOSE: return onClose(panel);
         case WM_SIZE: return onSize(panel, wParam, lParam);
         case WM_SETFOCUS: return onSetFocus(panel, wParam);

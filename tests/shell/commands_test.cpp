@@ -128,6 +128,7 @@ protected:
             if (line == "dump panels") marked += "check end\n";
         }
         checks["end"] = [this] { scriptOutput << "end panels\n"; };
+        scriptOutput.str("");
         script(marked);
         RunMessageLoop(accelerators);
         return parseDumps(scriptOutput.str());
@@ -184,22 +185,40 @@ TEST_F(Commands, BackspaceAndShiftBackspaceGoUpWithTheCursorOnTheDirectoryLeft) 
 }
 
 TEST_F(Commands, CtrlLetterAndTheDriveBarChangeToDrivesThatExist) {
+    file("on_c");
+    start();
+    // No drive d yet: nothing changes.
+    const auto before = run("key ctrl+D\ndump panels\n");
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(active(before[0])["drive"], "c");
+
     const std::string d = dir + "/d";
     fs::create_directories(d + "/on_d");
     ASSERT_TRUE(dosMapDrive('d', d));
-    file("on_c");
-    start();
-    const auto dumps = run("key ctrl+E\ndump panels\nkey ctrl+D\ndump panels\n");
-    ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(active(dumps[0])["drive"], "c");
-    EXPECT_EQ(active(dumps[1])["drive"], "d");
-    EXPECT_EQ(active(dumps[1]).entries.at(0).at("name"), "on_d");
+    const auto after = run("key ctrl+D\ndump panels\n");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(active(after[0])["drive"], "d");
+    EXPECT_EQ(active(after[0])["title"], "d:\\*.*");
+    EXPECT_EQ(active(after[0]).entries.at(0).at("name"), "on_d");
 
     SendMessage(app.frame, WM_COMMAND, CMD_FIRST_DRIVE + 2, 0);
     LockedPanelState state(app.activePanelState);
     EXPECT_EQ(state->drive, 'c');
     SendMessage(app.frame, WM_COMMAND, CMD_FIRST_DRIVE + 25, 0);  // z: no such drive
     EXPECT_EQ(state->drive, 'c');
+}
+
+TEST_F(Commands, RereadShowsWhatChangedOnDiskAndExitAsksToEndTheSession) {
+    start();
+    file("later.txt");
+    std::string question;
+    checks["box"] = [&] { question = activeWindowTexts(); };
+    const auto dumps = run("key ctrl+R\ndump panels\nkey alt+F\nkey E\ncheck box\nkey ESCAPE\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_FALSE(active(dumps[0]).entries.empty());
+    EXPECT_EQ(active(dumps[0]).entries.back().at("name"), "later");
+    EXPECT_NE(question.find("End ZAN Session ?"), std::string::npos) << question;
+    EXPECT_TRUE(IsWindow(app.frame));  // not confirmed
 }
 
 TEST_F(Commands, AfterEveryCommandTheMenuInformationLineIsEmpty) {
