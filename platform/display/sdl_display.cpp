@@ -256,6 +256,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const SdlDisplayOptions& options, s
         error = SDL_GetError();
         return nullptr;
     }
+    // Without any display SDL falls back to its offscreen or dummy driver, whose window nobody
+    // sees; unless one of them was asked for by SDL_VIDEODRIVER there is no display.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!requested || !*requested) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no X11 or Wayland display to open a window on";
+        return nullptr;
+    }
     auto s = std::make_unique<State>();
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 1024, 768};

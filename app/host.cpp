@@ -1,0 +1,101 @@
+// The host entry's run: WIN.INI, the drive map, the current directory, the resources, the
+// display, the script, WinMain and the screenshot.
+#include "app/host.h"
+
+#include <memory>
+#include <ostream>
+#include <system_error>
+#include <filesystem>
+
+#include "platform/display/headless_display.h"
+#include "platform/display/png_writer.h"
+#include "platform/display/sdl_display.h"
+#include "platform/dos/drive_map.h"
+#include "platform/gdi/surface.h"
+#include "platform/kernel/profile_paths.h"
+#include "platform/user/automation.h"
+#include "platform/win16.h"
+#include "resources/program_resources.h"
+#include "shell/win_main.h"
+
+namespace {
+
+constexpr int kHeadlessWidth = 640;
+constexpr int kHeadlessHeight = 480;
+constexpr WORD kFirstModuleHandle = 32;
+
+// The drives of WIN.INI [Drives], then those of the command line over them.
+bool mapDrives(const HostOptions& options, std::ostream& err) {
+    for (const std::string& refused : dosLoadDriveMapFromProfile()) err << "zan30e: " << refused << "\n";
+    for (const auto& [letter, folder] : options.drives) {
+        std::string error;
+        if (!dosMapDrive(letter, folder, &error)) {
+            err << "zan30e: --drive " << static_cast<char>(letter - 'a' + 'A') << "=" << folder << ": " << error << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool installHostDisplay(const HostOptions& options, std::ostream& err) {
+    if (options.headless) {
+        installDisplay(std::make_unique<HeadlessDisplay>(options.width ? options.width : kHeadlessWidth,
+                                                         options.height ? options.height : kHeadlessHeight));
+        return true;
+    }
+    SdlDisplayOptions sdl;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    sdl.title = "ZAN";
+    std::string error;
+    std::unique_ptr<SdlDisplay> display = SdlDisplay::open(sdl, error);
+    if (!display) {
+        err << "zan30e: no display available (" << error << "); run with --headless for a virtual screen\n";
+        return false;
+    }
+    installDisplay(std::move(display));
+    return true;
+}
+
+// The program runs without its pictures when the library is missing; the user hears of it once.
+// The library stays loaded for WinMain, which loads it again and frees it at the end.
+HINSTANCE probeBitmapLibrary(std::ostream& err) {
+    HINSTANCE library = LoadLibrary("ZANBMP.DLL");
+    if (library.value < kFirstModuleHandle)
+        err << "zan30e: ZANBMP.DLL not found beside the program: running without pictures"
+               " (drive letters only, no symbols, no function bar)\n";
+    return library;
+}
+
+}  // namespace
+
+int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.winIni.empty()) profile::setWinIniPath(options.winIni);
+    if (!mapDrives(options, err)) return 2;
+    std::error_code ec;
+    selectHostFolder(std::filesystem::current_path(ec).string());
+    const HINSTANCE instance = registerProgramResources();
+    if (!installHostDisplay(options, err)) return 1;
+    std::unique_ptr<ScriptRunner> runner;
+    if (!options.script.empty()) {
+        std::string error;
+        runner = startScriptFile(options.script, out, error);
+        if (!runner) {
+            err << "zan30e: " << error << "\n";
+            installDisplay(nullptr);
+            return 2;
+        }
+    }
+    const HINSTANCE library = probeBitmapLibrary(err);
+    char commandLine[] = "";
+    int exitCode = WinMain(instance, HINSTANCE(), commandLine, SW_SHOWNORMAL);
+    if (library.value >= kFirstModuleHandle) FreeLibrary(library);
+    if (!options.screenshot.empty() && !writePng(screenSurface(), options.screenshot)) {
+        err << "zan30e: cannot write " << options.screenshot << "\n";
+        exitCode = 1;
+    }
+    if (runner && !runner->error().empty()) exitCode = 1;
+    runner.reset();
+    installDisplay(nullptr);
+    return exitCode;
+}

@@ -1,0 +1,187 @@
+// The start-up sequence, step by step; each step completes before the next.
+#include <algorithm>
+#include <cstring>
+
+#include "resources/accelerators.h"
+#include "resources/command_ids.h"
+#include "resources/menu.h"
+#include "resources/pictures.h"
+#include "shell/app_state.h"
+#include "shell/frame_window.h"
+#include "shell/settings.h"
+#include "shell/setup_dialog.h"
+#include "shell/win_main.h"
+#include "tools/bitmap_cache.h"
+#include "tools/drive_bar.h"
+#include "tools/function_bar.h"
+
+namespace {
+
+// String-table ids of the names the start uses.
+constexpr UINT DISPLAY_DEVICE_STRING = 18;  // "DISPLAY"
+constexpr UINT FRAME_TITLE_STRING = 19;     // "Kestrel for Windows"
+constexpr UINT FRAME_CLASS_STRING = 16;     // "ZANMAIN"
+constexpr UINT HELP_FILE_STRING = 26;       // "ZAN.HLP"
+
+// The library's pictures whose sizes give the drive buttons and the symbol column.
+constexpr int DRIVE_PICTURE = 2;
+constexpr int SYMBOL_PICTURE = 9;
+
+constexpr int kShortDirLimit = 63;
+// A hand-edited NUMPANELS below this still opens two panels: the program keeps at least two.
+constexpr int kMinimumPanels = 2;
+
+constexpr WORD kDragCursorIds[DRAG_CURSOR_COUNT] = {CURSOR_LIST,   CURSOR_DROPCOPY,   CURSOR_DROPMOVE, CURSOR_NODROP,
+                                                    CURSOR_SELECTUP, CURSOR_SELECTDOWN, CURSOR_SELECT};
+
+SIZE pictureSize(int id) {
+    BITMAP bm;
+    if (HBITMAP bitmap = GetBarBitmap(id)) GetObject(bitmap, sizeof bm, &bm);
+    return SIZE{bm.bmWidth, bm.bmHeight};
+}
+
+void measureScreen() {
+    char device[16];
+    LoadString(app.instance, DISPLAY_DEVICE_STRING, device, sizeof device);
+    HDC ic = CreateIC(device, nullptr, nullptr, nullptr);
+    TEXTMETRIC tm;
+    GetTextMetrics(ic, &tm);
+    DeleteDC(ic);
+    app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
+    const int line = tm.tmHeight + 1;
+    app.metrics.lineHeight = static_cast<WORD>(line % 2 ? line + 1 : line);
+    app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
+}
+
+bool createFrame() {
+    char className[16], title[64];
+    LoadString(app.instance, FRAME_CLASS_STRING, className, sizeof className);
+    LoadString(app.instance, FRAME_TITLE_STRING, title, sizeof title);
+    app.frame = CreateWindow(className, title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, HWND(), HMENU(), app.instance, nullptr);
+    return static_cast<bool>(app.frame);
+}
+
+void fillPopupTable() {
+    app.menuBar = GetMenu(app.frame);
+    for (int i = POPUP_FILE; i <= POPUP_HELP; ++i) app.popupTable[i] = GetSubMenu(app.menuBar, i);
+    app.popupTable[POPUP_SORT] = GetSubMenu(app.popupTable[POPUP_FILE], FILE_POS_SORT);
+    app.popupTable[POPUP_FILTER] = GetSubMenu(app.popupTable[POPUP_FILE], FILE_POS_FILTER);
+}
+
+void createMdiClient() {
+    CLIENTCREATESTRUCT client;
+    client.hWindowMenu = GetSubMenu(app.menuBar, MENU_POS_WINDOW);
+    client.idFirstChild = FIRST_PANEL_ID;
+    RECT area;
+    GetClientRect(app.frame, &area);
+    app.mdiClient = CreateWindow("mdiClient", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
+                                 area.right, area.bottom, app.frame, HMENU(MDI_CLIENT_ID), app.instance, &client);
+}
+
+void createWindowBrush() {
+    LOGBRUSH brush;
+    brush.lbStyle = BS_SOLID;
+    brush.lbColor = GetSysColor(COLOR_WINDOW);
+    app.windowBrush = CreateBrushIndirect(&brush);
+}
+
+void measureCells() {
+    const SIZE drive = pictureSize(DRIVE_PICTURE);
+    const int lineHeight = app.metrics.lineHeight;
+    app.driveCell.cx = drive.cx + 2 * app.metrics.charWidth + 1;
+    app.driveCell.cy = std::max(lineHeight + lineHeight / 2, static_cast<int>(drive.cy)) + 4;
+    app.symbolCellWidth = static_cast<WORD>(pictureSize(SYMBOL_PICTURE).cx + 2);
+}
+
+// The help file lies beside the private settings file.
+void setHelpPath() {
+    char file[16];
+    LoadString(app.instance, HELP_FILE_STRING, file, sizeof file);
+    std::strcpy(app.helpPath, app.privateSettingsPath);
+    char* slash = std::strrchr(app.helpPath, '\\');
+    if (slash) std::strcpy(slash + 1, file);
+    else std::strcpy(app.helpPath, file);
+}
+
+void createDriveList() {
+    const int charWidth = app.metrics.charWidth, lineHeight = app.metrics.lineHeight;
+    app.driveListBox = CreateWindow("LISTBOX", nullptr, WS_CHILD | LBS_SORT, 0, 4 * lineHeight, 8 * charWidth,
+                                    4 * lineHeight, app.frame, HMENU(DRIVE_LIST_ID), app.instance, nullptr);
+    ScanDrives();
+}
+
+void restorePanels() {
+    int count = ReadSettingInt(ZAN_SECTION, SettingId::NUMPANELS, 2, STORE_PRIVATE);
+    count = std::max(count, kMinimumPanels);
+    // From the last section to section 0, which ends on top and active.
+    for (int k = count - 1; k >= 0; --k) SendMessage(app.frame, WM_COMMAND, CMD_RESTORE_PANEL, k);
+}
+
+// Shows the frame; a normal show becomes maximised when the last run ended maximised. The resize
+// it causes tiles the restored panels: Auto Arrange is on for this one call.
+void showFrame(int showCommand) {
+    if (showCommand == SW_SHOWNORMAL && (app.options & OPTION_FRAME_MAXIMISED)) showCommand = SW_SHOWMAXIMIZED;
+    const OptionBits autoArrange = app.options & OPTION_AUTO_ARRANGE;
+    app.options |= OPTION_AUTO_ARRANGE;
+    ShowWindow(app.frame, showCommand);
+    // Our window manager sends WM_SIZE when a window is created rather than at its first show,
+    // and the frame was created before its bars and panels: lay it out for its shown size now.
+    if (!IsIconic(app.frame)) {
+        RECT client;
+        GetClientRect(app.frame, &client);
+        SendMessage(app.frame, WM_SIZE, IsZoomed(app.frame) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                    MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+    }
+    // Only Auto Arrange goes back: the show may have changed Frame Maximised, which follows the
+    // frame's size.
+    app.options = static_cast<OptionBits>((app.options & ~OPTION_AUTO_ARRANGE) | autoArrange);
+}
+
+}  // namespace
+
+bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
+    app.instance = instance;
+    // 1-3: the drag cursors, the bitmap library, the hourglass.
+    for (int i = 0; i < DRAG_CURSOR_COUNT; ++i) app.dragCursors[i] = LoadCursor(instance, MAKEINTRESOURCE(kDragCursorIds[i]));
+    app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
+    app.waitCursor = LoadCursor(HINSTANCE(), IDC_WAIT);
+    const HCURSOR previousCursor = SetCursor(app.waitCursor);
+    // 4-8: the metrics, the frame, its popups, the MDI client, the brush.
+    measureScreen();
+    if (!createFrame()) return false;
+    fillPopupTable();
+    createMdiClient();
+    createWindowBrush();
+    // 9-13: the cells, the settings of WIN.INI, the help path.
+    measureCells();
+    readDateFormat(app.dateFormat);
+    app.options = static_cast<OptionBits>(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, OPTIONS_DEFAULT, STORE_WININI));
+    ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", app.privateSettingsPath, kShortDirLimit + 1, STORE_WININI);
+    setHelpPath();
+    // 14-17: the drive list and the bars, then the cursor back.
+    createDriveList();
+    if (app.options & OPTION_DRIVE_MENU) CreateDriveBar(app.frame);
+    if (app.options & OPTION_FUNCTION_MENU) LoadFunctionBar(app.frame);
+    else EnableMenuItem(app.menuBar, CMD_FUNCTIONS_MENU, MF_BYCOMMAND | MF_GRAYED);
+    SetCursor(previousCursor);
+    // 18: the first start asks for the settings file. The help path stays as it was.
+    char shortDir[kShortDirLimit + 1];
+    ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", shortDir, sizeof shortDir, STORE_WININI);
+    if (shortDir[0] == '\0') SetupCommand(app.frame, SETUP_AT_START);
+    // 19-20: the private settings and the panels.
+    app.confirmations =
+        static_cast<ConfirmBits>(ReadSettingInt(ZAN_SECTION, SettingId::CONFIRM, CONFIRMATIONS_DEFAULT, STORE_PRIVATE));
+    restorePanels();
+    // 21-22: the show.
+    showFrame(showCommand);
+    ShowWindow(app.mdiClient, SW_SHOW);
+    if (app.functionBar) ShowWindow(app.functionBar, SW_SHOW);
+    if (app.driveBar) ShowWindow(app.driveBar, SW_SHOW);
+    UpdateWindow(app.frame);
+    // 23-24: the accelerators and the Auto Show timer.
+    accelerators = LoadAccelerators(instance, MAKEINTRESOURCE(ACCELERATORS_FRAME));
+    if (app.options & OPTION_AUTO_SHOW) startAutoShowTimer(app.frame);
+    // 25: the Change-fast popup of directory shortcuts comes with the directory chooser.
+    return true;
+}
