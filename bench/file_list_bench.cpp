@@ -144,19 +144,6 @@ int ShowMessage(HWND, int, LPCSTR) {
     return MESSAGE_OK;
 }
 
-// Stand-ins for the panel's side of the contract while the panel window is not linked; the
-// panel's own definitions replace them.
-__attribute__((weak)) HLOCAL panelStateHandle(HWND panel) {
-    return HLOCAL(GetWindowWord(panel, PANEL_WORD_STATE));
-}
-__attribute__((weak)) LockedPanelState::LockedPanelState(HLOCAL handle) : handle_(handle) {
-    if (handle_) state_ = static_cast<PanelState*>(LocalLock(handle_));
-}
-__attribute__((weak)) LockedPanelState::~LockedPanelState() {
-    if (state_) LocalUnlock(handle_);
-}
-__attribute__((weak)) void DrawShortInfo(HWND) {}
-
 int main(int argc, char** argv) {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     HeadlessSession session(640, 480);
