@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "examples/demo_mdi.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/sdl_display.h"
 #include "platform/user/automation.h"
 #include "platform/win16.h"
+
+void showDemoDialog(HWND owner);  // demo_dialog.cpp: F2 opens a dialog
 
 namespace {
 
@@ -101,6 +104,7 @@ void onScroll(HWND h, int bar, WPARAM code, int thumb) {
 
 void onKeyDown(HWND h, WPARAM vk) {
     switch (vk) {
+    case VK_F2: showDemoDialog(h); break;
     case VK_UP: onScroll(h, SB_VERT, SB_LINEUP, 0); break;
     case VK_DOWN: onScroll(h, SB_VERT, SB_LINEDOWN, 0); break;
     case VK_PRIOR: onScroll(h, SB_VERT, SB_PAGEUP, 0); break;
@@ -217,9 +221,11 @@ int main(int argc, char** argv) {
     ShowWindow(readme, SW_SHOWNORMAL);
     ShowWindow(notes, SW_SHOWNORMAL);
     UpdateWindow(notes);
+    if (!createMdiDemo()) return 1;
 
     MSG msg;
     while (GetMessage(&msg, HWND(), 0, 0)) {
+        if (translateMdiDemo(&msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

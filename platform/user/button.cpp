@@ -167,8 +167,15 @@ LRESULT onSetText(HWND b, LPARAM text) {
     return r;
 }
 
+// A group box lies over the controls it frames: it is transparent, so they show through it.
+LRESULT onCreate(HWND b) {
+    if (kindOf(b) == BS_GROUPBOX) SetWindowLong(b, GWL_EXSTYLE, GetWindowLong(b, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+    return 0;
+}
+
 LRESULT buttonProc(HWND b, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE: return onCreate(b);
     case WM_GETDLGCODE: return onGetDlgCode(b);
     case WM_NCHITTEST: return kindOf(b) == BS_GROUPBOX ? HTTRANSPARENT : DefWindowProc(b, message, wParam, lParam);
     case WM_ERASEBKGND: return 1;  // WM_PAINT paints every pixel

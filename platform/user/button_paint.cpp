@@ -55,8 +55,8 @@ Look lookOf(HWND b, WORD state) {
     return l;
 }
 
-// The text (access letter underlined) placed in `r` by the DT_ alignment and centred vertically;
-// returns the rectangle it takes.
+// The text (access letter underlined) placed in `r` by the DT_ alignment, centred vertically and
+// cut at the sides of `r`; returns the part of `r` the text takes.
 RECT drawLabel(HDC dc, const std::string& text, const RECT& r, UINT align, COLORREF color) {
     UINT format = align | DT_SINGLELINE;
     RECT extent{0, 0, 0, 0};
@@ -66,11 +66,12 @@ RECT drawLabel(HDC dc, const std::string& text, const RECT& r, UINT align, COLOR
     if (align & DT_CENTER) x = r.left + (r.right - r.left - w) / 2;
     else if (align & DT_RIGHT) x = r.right - w;
     int y = r.top + (r.bottom - r.top - h) / 2;
-    RECT at{x, y, x + w, y + h};
+    RECT line{r.left, y, r.right, y + h};
+    RECT at{std::max<int>(x, r.left), y, std::min<int>(x + w, r.right), y + h};
     if (text.empty()) return at;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);
-    DrawText(dc, text.c_str(), -1, &at, format | DT_NOCLIP);
+    DrawText(dc, text.c_str(), -1, &line, format);
     return at;
 }
 

@@ -124,7 +124,13 @@ std::string dumpDialog(HWND dialog) {
 std::shared_ptr<DialogState> dialogState(HWND dialog) {
     auto& table = dialogTable();
     auto it = table.find(dialog.value);
-    if (it == table.end() || !IsWindow(dialog)) return nullptr;
+    if (it == table.end()) return nullptr;
+    // A record whose window went without WM_NCDESTROY must not pass to a new window of its handle.
+    user::Window* w = user::findWindow(dialog);
+    if (!w || !w->cls || w->cls->name != kDialogClass) {
+        table.erase(it);
+        return nullptr;
+    }
     return it->second;
 }
 

@@ -18,8 +18,6 @@ inline constexpr const char* kStaticClass = "STATIC";
 // The dialog manager's click of a button (an access letter, an arrow onto a radio button): as a
 // release of the mouse over it. The number Win32 gave BM_CLICK; not part of our API.
 constexpr UINT kButtonClick = 0x00F5;
-// EM_SETSEL of the edit control (Windows 3.x: WM_USER + 1; lParam = MAKELONG(start, end)).
-constexpr UINT kEditSetSel = WM_USER + 1;
 
 // One dialog's record, from its creation until its window is destroyed (a modal loop keeps its
 // own reference, so the result outlives the window).

@@ -1,6 +1,7 @@
 // DefDlgProc: the dialog procedure first, then the default behaviour of dialogs (the focus kept
 // and given back across activation, the default push button, the background, Close as Cancel).
 #include "platform/user/dialog_internal.h"
+#include "platform/win16/editlist.h"
 
 namespace dialogs {
 
@@ -120,7 +121,7 @@ void setDialogFocus(HWND dialog, HWND control) {
     if (!IsWindow(control)) return;
     SetFocus(control);
     if (!IsWindow(control)) return;
-    if (dialogCode(control) & DLGC_HASSETSEL) SendMessage(control, kEditSetSel, 0, MAKELONG(0, 0x7FFF));
+    if (dialogCode(control) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
     if (IsWindow(dialog)) updateDefaultButton(dialog, GetFocus());
 }
 
@@ -144,7 +145,7 @@ void restoreDialogFocus(HWND dialog) {
     auto state = dialogState(dialog);
     if (!state || state->initializing) return;
     HWND target = state->focusSave;
-    if (!target || !IsChild(dialog, target) || !IsWindowEnabled(target)) {
+    if (!target || !IsChild(dialog, target) || !takesKeyboard(target)) {
         target = GetNextDlgTabItem(dialog, HWND(), FALSE);
         if (target) {
             setDialogFocus(dialog, target);

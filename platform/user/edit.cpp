@@ -26,6 +26,7 @@
 #include "platform/user/editlist_host.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
+#include "platform/win16/dialog.h"
 
 namespace user {
 
@@ -37,11 +38,12 @@ using controls::notifyParent;
 constexpr size_t kDefaultLimit = 30000;
 constexpr size_t kLargestLimit = 65535;
 constexpr int kMargin = 2;  // pixels between the client edge and the text, left and right
-// WM_GETDLGCODE: DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS.
-constexpr LRESULT kDialogCode = 0x0001 | 0x0008 | 0x0080;
+constexpr LRESULT kDialogCode = DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS;
 
 // Where an insertion comes from: the user's own typing or pasting beeps when it is cut.
 enum class Source { User, Program };
+// What a client x stands for: the nearest boundary between characters, or the character under it.
+enum class Hit { Boundary, Character };
 
 struct Edit : ControlState {
     using ControlState::ControlState;
@@ -66,7 +68,7 @@ struct Edit : ControlState {
     int usableWidth() const { return std::max(1, clientWidth() - 2 * kMargin); }
     int textTop() const;
     bool fits(const std::string& text) const;
-    size_t indexAt(int x, bool nearest) const;
+    size_t indexAt(int x, Hit hit) const;
     void keepCaretVisible();
     void placeCaret();
     void repaint();
@@ -96,6 +98,7 @@ struct Edit : ControlState {
     LRESULT onSetSel(WPARAM noScroll, LPARAM range);
     LRESULT onReplaceSel(LPCSTR text);
     void onSetFont(HFONT newFont, bool redraw);
+    void setLimit(WPARAM characters) { limit = characters ? std::min<size_t>(characters, kLargestLimit) : kLargestLimit; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -133,14 +136,12 @@ bool Edit::fits(const std::string& text) const {
     return prefixWidths(s).back() < usableWidth();
 }
 
-// The character position at client x: the nearest boundary, or (for a double click) the
-// character under x.
-size_t Edit::indexAt(int x, bool nearest) const {
+size_t Edit::indexAt(int x, Hit hit) const {
     std::vector<int> w = prefixWidths(shown());
     int tx = x - kMargin + w[std::min(first, t.text.size())];
     size_t n = t.text.size();
     for (size_t i = 0; i < n; ++i) {
-        int split = nearest ? w[i] + (w[i + 1] - w[i]) / 2 : w[i + 1];
+        int split = hit == Hit::Boundary ? w[i] + (w[i + 1] - w[i]) / 2 : w[i + 1];
         if (tx < split) return i;
     }
     return n;
@@ -381,14 +382,14 @@ void Edit::onButtonDown(POINT p, bool extend) {
         SetFocus(hwnd);
         if (destroyed) return;
     }
-    t.moveCaret(indexAt(p.x, true), extend);
+    t.moveCaret(indexAt(p.x, Hit::Boundary), extend);
     tracking = true;
     SetCapture(hwnd);
     selectionChanged();
 }
 
 void Edit::onDoubleClick(POINT p) {
-    auto [a, b] = edit::wordAt(t.text, indexAt(p.x, false));
+    auto [a, b] = edit::wordAt(t.text, indexAt(p.x, Hit::Character));
     t.anchor = a;
     t.caret = b;
     selectionChanged();
@@ -398,7 +399,7 @@ void Edit::onMouseMove(POINT p) {
     if (!tracking) return;
     // Beyond the edges the text scrolls a little per move, not all at once.
     int x = std::clamp(p.x, -kMargin * 4, clientWidth() + kMargin * 4);
-    size_t to = indexAt(x, true);
+    size_t to = indexAt(x, Hit::Boundary);
     if (to == t.caret) return;
     t.moveCaret(to, true);
     selectionChanged();
@@ -492,7 +493,7 @@ LRESULT handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_REPLACESEL: return e.onReplaceSel(reinterpret_cast<LPCSTR>(lParam));
     case EM_GETMODIFY: return e.modified ? TRUE : FALSE;
     case EM_SETMODIFY: e.modified = wParam != 0; return 0;
-    case EM_LIMITTEXT: e.limit = wParam ? std::min<size_t>(wParam, kLargestLimit) : kLargestLimit; return 0;
+    case EM_LIMITTEXT: e.setLimit(wParam); return 0;
     case WM_NCDESTROY:
         if (GetCapture() == h) ReleaseCapture();
         return DefWindowProc(h, message, wParam, lParam);

@@ -57,8 +57,9 @@ void releaseCaptureIn(Window* root);
 
 // ----- paint.cpp
 // The screen pixels a window may draw on: its window rectangle (or client rectangle) minus
-// everything above it (but siblings with WS_EX_TRANSPARENT), within its ancestors' client areas;
-// children are cut out when `clipChildren`.
+// everything above it, within its ancestors' client areas; children are cut out when
+// `clipChildren`. Windows with WS_EX_TRANSPARENT (group boxes) cut out nothing: what lies below
+// them shows through.
 Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren);
 // Adds a client-coordinate area to the update region (visible parts only), children included
 // unless the window clips them.

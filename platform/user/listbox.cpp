@@ -23,6 +23,7 @@
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
 #include "platform/user/listbox_state.h"
+#include "platform/win16/dialog.h"
 
 namespace user {
 
@@ -33,10 +34,12 @@ using controls::notifyParent;
 using listbox::ListBox;
 using listbox::ListItem;
 using listbox::ListItems;
+using listbox::Match;
+using listbox::Placement;
+using listbox::Press;
 using listbox::SelectionKind;
 
-// WM_GETDLGCODE: DLGC_WANTARROWS | DLGC_WANTCHARS.
-constexpr LRESULT kDialogCode = 0x0001 | 0x0080;
+constexpr LRESULT kDialogCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
 constexpr int kMaxItemHeight = 255;
 
 size_t& storageLimit() {
@@ -92,7 +95,10 @@ void onSize(ListBox& lb) {
     InvalidateRect(lb.hwnd, nullptr, FALSE);
 }
 
-void onSetFocus(ListBox& lb, bool focused) {
+enum class Focus { Gained, Lost };
+
+void onFocus(ListBox& lb, Focus change) {
+    bool focused = change == Focus::Gained;
     lb.focused = focused;
     lb.showFocus();
     if (lb.destroyed) return;
@@ -187,6 +193,10 @@ LRESULT setCaretIndex(ListBox& lb, int index) {
     return LB_OKAY;
 }
 
+LRESULT getSel(const ListBox& lb, int index) {
+    return lb.items.valid(index) ? (lb.items[index].selected ? 1 : 0) : LB_ERR;
+}
+
 LRESULT getSelCount(const ListBox& lb) {
     if (lb.single()) return LB_ERR;
     int n = 0;
@@ -202,14 +212,14 @@ LRESULT getSelItems(const ListBox& lb, WPARAM room, int* out) {
     return n;
 }
 
-LRESULT findItem(const ListBox& lb, int start, LPARAM what, bool exact) {
-    int i = lb.items.hasStrings() ? lb.items.find(start, what ? reinterpret_cast<LPCSTR>(what) : "", exact)
+LRESULT findItem(const ListBox& lb, int start, LPARAM what, Match match) {
+    int i = lb.items.hasStrings() ? lb.items.find(start, what ? reinterpret_cast<LPCSTR>(what) : "", match)
                                   : lb.items.findData(start, what);
     return i < 0 ? LB_ERR : i;
 }
 
 LRESULT selectString(ListBox& lb, int start, LPARAM what) {
-    LRESULT i = findItem(lb, start, what, false);
+    LRESULT i = findItem(lb, start, what, Match::Prefix);
     if (i < 0) return LB_ERR;
     int index = static_cast<int>(i);
     if (lb.single()) return setCurSel(lb, index);
@@ -246,6 +256,8 @@ LRESULT getItemRect(const ListBox& lb, int index, RECT* r) {
     return LB_OKAY;
 }
 
+LRESULT getItemData(const ListBox& lb, int index) { return lb.items.valid(index) ? lb.items[index].data : LB_ERR; }
+
 LRESULT setItemData(ListBox& lb, int index, LPARAM data) {
     if (!lb.items.valid(index)) return LB_ERR;
     lb.items[index].data = data;
@@ -275,23 +287,23 @@ LRESULT handle(ListBox& lb, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: lb.paint(); return 0;
     case WM_ERASEBKGND: return 1;  // WM_PAINT fills with the WM_CTLCOLOR brush
     case WM_ENABLE: lb.invalidateAll(); return 0;
-    case WM_SETFOCUS: onSetFocus(lb, true); return 0;
-    case WM_KILLFOCUS: onSetFocus(lb, false); return 0;
+    case WM_SETFOCUS: onFocus(lb, Focus::Gained); return 0;
+    case WM_KILLFOCUS: onFocus(lb, Focus::Lost); return 0;
     case WM_SETFONT: onSetFont(lb, HFONT(static_cast<WORD>(wParam)), lParam != 0); return 0;
     case WM_GETFONT: return lb.font.value;
     case WM_SETREDRAW: onSetRedraw(lb, wParam != 0); return 0;
     case WM_GETDLGCODE: return kDialogCode;
     case WM_KEYDOWN: lb.onKeyDown(static_cast<int>(wParam)); return 0;
     case WM_CHAR: lb.onChar(static_cast<BYTE>(wParam)); return 0;
-    case WM_LBUTTONDOWN: lb.onButtonDown(MAKEPOINT(lParam), wParam, false); return 0;
-    case WM_LBUTTONDBLCLK: lb.onButtonDown(MAKEPOINT(lParam), wParam, true); return 0;
+    case WM_LBUTTONDOWN: lb.onButtonDown(MAKEPOINT(lParam), wParam, Press::Single); return 0;
+    case WM_LBUTTONDBLCLK: lb.onButtonDown(MAKEPOINT(lParam), wParam, Press::Double); return 0;
     case WM_MOUSEMOVE: lb.onMouseMove(MAKEPOINT(lParam)); return 0;
     case WM_LBUTTONUP: lb.onButtonUp(); return 0;
     case WM_CANCELMODE: lb.onButtonUp(); return 0;
     case WM_VSCROLL: lb.onVScroll(wParam, static_cast<int16_t>(LOWORD(lParam))); return 0;
 
-    case LB_ADDSTRING: return lb.addItem(lParam, -1, (lb.style & LBS_SORT) != 0);
-    case LB_INSERTSTRING: return lb.addItem(lParam, indexParam(wParam), false);
+    case LB_ADDSTRING: return lb.addItem(lParam, -1, (lb.style & LBS_SORT) ? Placement::Sorted : Placement::AtIndex);
+    case LB_INSERTSTRING: return lb.addItem(lParam, indexParam(wParam), Placement::AtIndex);
     case LB_DELETESTRING: return deleteItem(lb, indexParam(wParam));
     case LB_RESETCONTENT: resetContent(lb); return 0;
     case LB_GETCOUNT: return lb.count();
@@ -300,21 +312,15 @@ LRESULT handle(ListBox& lb, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_SETCURSEL: return setCurSel(lb, indexParam(wParam));
     case LB_GETCURSEL: return lb.single() ? (lb.current >= 0 ? lb.current : LB_ERR) : lb.caret;
     case LB_SETSEL: return setSel(lb, wParam != 0, indexParam(static_cast<uintptr_t>(lParam)));
-    case LB_GETSEL: {
-        int i = indexParam(wParam);
-        return lb.items.valid(i) ? (lb.items[i].selected ? 1 : 0) : LB_ERR;
-    }
+    case LB_GETSEL: return getSel(lb, indexParam(wParam));
     case LB_GETSELCOUNT: return getSelCount(lb);
     case LB_GETSELITEMS: return getSelItems(lb, wParam, reinterpret_cast<int*>(lParam));
-    case LB_FINDSTRING: return findItem(lb, indexParam(wParam), lParam, false);
-    case LB_FINDSTRINGEXACT: return findItem(lb, indexParam(wParam), lParam, true);
+    case LB_FINDSTRING: return findItem(lb, indexParam(wParam), lParam, Match::Prefix);
+    case LB_FINDSTRINGEXACT: return findItem(lb, indexParam(wParam), lParam, Match::Exact);
     case LB_SELECTSTRING: return selectString(lb, indexParam(wParam), lParam);
     case LB_DIR: return lb.listDirectory(static_cast<UINT>(wParam), reinterpret_cast<LPCSTR>(lParam));
     case LB_SETTABSTOPS: return setTabStops(lb, wParam, reinterpret_cast<const int*>(lParam));
-    case LB_GETITEMDATA: {
-        int i = indexParam(wParam);
-        return lb.items.valid(i) ? lb.items[i].data : LB_ERR;
-    }
+    case LB_GETITEMDATA: return getItemData(lb, indexParam(wParam));
     case LB_SETITEMDATA: return setItemData(lb, indexParam(wParam), lParam);
     case LB_GETTOPINDEX: return lb.top;
     case LB_SETTOPINDEX: return setTopIndex(lb, indexParam(wParam));
@@ -395,21 +401,26 @@ void ListBox::commit(int oldCaret, const std::vector<int>& flipped) {
     showChange(oldCaret, flipped);
 }
 
-LRESULT ListBox::addItem(LPARAM value, int index, bool sorted) {
+LRESULT ListBox::addItem(LPARAM value, int index, Placement placement) {
     ListItem item;
     if (items.hasStrings()) item.text = value ? reinterpret_cast<LPCSTR>(value) : "";
     else item.data = value;
     int n = count();
     int at = index < 0 ? n : index;
     if (at > n) return LB_ERR;
-    if (sorted && items.hasStrings()) at = items.sortedPosition(item.text);
+    if (placement == Placement::Sorted && items.hasStrings()) at = items.sortedPosition(item.text);
+    // The caret and the anchor stay with their item when it is selected or when the new item
+    // goes before it; on an unselected item they keep their place (a list filled in sorted order
+    // keeps its caret on the first row).
+    auto follows = [&](int mark) { return at < mark || (at == mark && items.valid(mark) && items[mark].selected); };
+    bool caretMoves = follows(caret), anchorMoves = follows(anchor);
     if (!items.insert(at, std::move(item))) {
         notifyParent(hwnd, LBN_ERRSPACE);
         return LB_ERRSPACE;
     }
     if (current >= at) current++;
-    if (n > 0 && caret >= at) caret++;
-    if (n > 0 && anchor >= at) anchor++;
+    if (n > 0 && caretMoves) caret++;
+    if (n > 0 && anchorMoves) anchor++;
     invalidateFrom(at);
     updateScrollBar();
     return at;

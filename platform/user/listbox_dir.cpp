@@ -1,13 +1,13 @@
 // LB_DIR: fills a list box from a DOS directory search.
 //
-// The specification (ANSI, converted to OEM for DOS) is searched with the hidden, system and
-// directory bits of the attributes. Files are listed by name ("readme.txt"), directories in
-// brackets ("[tools]", "[..]"; never "."), and with DDL_DRIVES every mapped drive as "[-c-]",
-// after the entries found. Names are converted to ANSI and lower case. Without DDL_EXCLUSIVE
-// every file the search finds is listed; with it only the kinds asked for: files that carry one
-// of the read-only, hidden, system or archive bits asked for, directories with DDL_DIRECTORY,
-// drives with DDL_DRIVES. The result is the index of the last item added, LB_ERR when nothing
-// was added, LB_ERRSPACE when an item did not fit (the items added before it stay).
+// The files come from a search of the pattern (a path with wildcards, in ANSI, converted to OEM
+// for DOS) with the hidden and system bits of the attributes; with DDL_DIRECTORY the
+// subdirectories of the pattern's directory follow, all of them whatever the pattern ("[..]",
+// "[tools]"; never "."), and with DDL_DRIVES every mapped drive as "[-c-]". Names are converted
+// to ANSI and lower case. Without DDL_EXCLUSIVE every file the search finds is listed; with it
+// only files that carry one of the read-only, hidden, system or archive bits asked for. The
+// result is the index of the last item added, LB_ERR when nothing was added, LB_ERRSPACE when an
+// item did not fit (the items added before it stay).
 #include <string>
 
 #include "platform/dos.h"
@@ -31,30 +31,31 @@ std::string displayName(const char* oem) {
 
 LRESULT ListBox::listDirectory(UINT attributes, LPCSTR spec) {
     bool exclusive = (attributes & DDL_EXCLUSIVE) != 0;
-    bool sorted = (style & LBS_SORT) != 0;
+    Placement placement = (style & LBS_SORT) ? Placement::Sorted : Placement::AtIndex;
     LRESULT last = LB_ERR;
     auto add = [&](const std::string& text) {
-        LRESULT r = addItem(reinterpret_cast<LPARAM>(text.c_str()), -1, sorted);
+        LRESULT r = addItem(reinterpret_cast<LPARAM>(text.c_str()), -1, placement);
         if (r >= 0) last = r;
         return r;
     };
 
-    bool wantFiles = !exclusive || (attributes & kFileBits);
-    if (wantFiles || (attributes & DDL_DIRECTORY)) {
-        std::string oem = spec && *spec ? spec : "*.*";
-        AnsiToOem(oem.c_str(), oem.data());
-        auto mask = static_cast<uint8_t>(attributes & (FA_HIDDEN | FA_SYSTEM | FA_DIREC));
-        DosFindData found{};
-        for (int rc = dosFindFirst(oem.c_str(), mask, found); rc == 0; rc = dosFindNext(found)) {
-            std::string text;
-            if (found.attribute & FA_DIREC) {
-                if (!(attributes & DDL_DIRECTORY) || std::string(found.name) == ".") continue;
-                text = "[" + displayName(found.name) + "]";
-            } else {
-                if (!wantFiles || (exclusive && !(found.attribute & attributes & kFileBits))) continue;
-                text = displayName(found.name);
-            }
-            if (add(text) == LB_ERRSPACE || destroyed) return LB_ERRSPACE;
+    std::string pattern = spec && *spec ? spec : "*.*";
+    AnsiToOem(pattern.c_str(), pattern.data());
+    auto hiddenBits = static_cast<uint8_t>(attributes & (FA_HIDDEN | FA_SYSTEM));
+    DosFindData found{};
+    if (!exclusive || (attributes & kFileBits)) {
+        for (int rc = dosFindFirst(pattern.c_str(), hiddenBits, found); rc == 0; rc = dosFindNext(found)) {
+            if (found.attribute & FA_DIREC) continue;
+            if (exclusive && !(found.attribute & attributes & kFileBits)) continue;
+            if (add(displayName(found.name)) == LB_ERRSPACE || destroyed) return LB_ERRSPACE;
+        }
+    }
+    if (attributes & DDL_DIRECTORY) {
+        size_t cut = pattern.find_last_of("\\/:");
+        std::string all = (cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1)) + "*.*";
+        for (int rc = dosFindFirst(all.c_str(), static_cast<uint8_t>(hiddenBits | FA_DIREC), found); rc == 0; rc = dosFindNext(found)) {
+            if (!(found.attribute & FA_DIREC) || std::string(found.name) == ".") continue;
+            if (add("[" + displayName(found.name) + "]") == LB_ERRSPACE || destroyed) return LB_ERRSPACE;
         }
     }
     if (attributes & DDL_DRIVES) {

@@ -99,18 +99,18 @@ void ListBox::onChar(BYTE ch) {
     if (ch < 0x20 || !items.hasStrings() || count() == 0) return;
     if (ch == ' ' && !single()) return;  // Space toggled on its key press
     char typed[2] = {static_cast<char>(ch), 0};
-    int found = items.find(caret, typed, false);
+    int found = items.find(caret, typed, Match::Prefix);
     if (found >= 0) moveByKey(*this, found, Move::Plain);
 }
 
-void ListBox::onButtonDown(POINT p, WPARAM keys, bool doubleClick) {
+void ListBox::onButtonDown(POINT p, WPARAM keys, Press press) {
     if (!focused) {
         SetFocus(hwnd);
         if (destroyed) return;
     }
     int i = itemAt(*this, p);
     pressVersion = selectionVersion;
-    doubleClicked = doubleClick && i >= 0;
+    doubleClicked = press == Press::Double && i >= 0;
     tracking = true;
     SetCapture(hwnd);
     if (i < 0) return;

@@ -81,10 +81,10 @@ void ListItems::clear() {
     used_ = 0;
 }
 
-int ListItems::find(int start, std::string_view text, bool exact) const {
+int ListItems::find(int start, std::string_view text, Match match) const {
     return search(count(), start, [&](int i) {
         const std::string& t = items_[static_cast<size_t>(i)].text;
-        return exact ? compareNoCase(t, text) == 0 : startsWithNoCase(t, text);
+        return match == Match::Exact ? compareNoCase(t, text) == 0 : startsWithNoCase(t, text);
     });
 }
 

@@ -21,6 +21,9 @@ struct ListItem {
 int compareNoCase(std::string_view a, std::string_view b);
 bool startsWithNoCase(std::string_view text, std::string_view prefix);
 
+// How LB_FINDSTRING and its kin compare: by prefix, or the whole text.
+enum class Match { Prefix, Exact };
+
 class ListItems {
 public:
     // What an item costs besides its text (with its NUL): the bookkeeping of a 3.x list box.
@@ -46,8 +49,8 @@ public:
     void clear();
 
     // The first item after `start` (-1 = from the first item), wrapping round, whose text begins
-    // with `prefix` (or equals `text` when `exact`), without regard to case; -1 when none does.
-    int find(int start, std::string_view text, bool exact) const;
+    // with `text` (or equals it), without regard to case; -1 when none does.
+    int find(int start, std::string_view text, Match match) const;
     // The same for the item data of a list without strings.
     int findData(int start, LPARAM data) const;
 

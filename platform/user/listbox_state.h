@@ -12,6 +12,10 @@ namespace user::listbox {
 // How a list box selects: one item, items toggled one by one (LBS_MULTIPLESEL), or ranges with
 // Shift and single items with Ctrl (LBS_EXTENDEDSEL).
 enum class SelectionKind { Single, Multiple, Extended };
+// A press of the left button: the first, or the second of a double click.
+enum class Press { Single, Double };
+// Where LB_ADDSTRING and its kin put an item: at an index (-1 = the end), or in sorted order.
+enum class Placement { AtIndex, Sorted };
 
 struct ListBox : controls::ControlState {
     using ControlState::ControlState;
@@ -72,7 +76,7 @@ struct ListBox : controls::ControlState {
     // --- input (listbox_input.cpp)
     void onKeyDown(int vk);
     void onChar(BYTE ch);
-    void onButtonDown(POINT p, WPARAM keys, bool doubleClick);
+    void onButtonDown(POINT p, WPARAM keys, Press press);
     void onMouseMove(POINT p);
     void onButtonUp();
     void onVScroll(WPARAM code, int position);
@@ -81,7 +85,7 @@ struct ListBox : controls::ControlState {
     LRESULT listDirectory(UINT attributes, LPCSTR spec);
 
     // --- adding (listbox.cpp)
-    LRESULT addItem(LPARAM value, int index, bool sorted);
+    LRESULT addItem(LPARAM value, int index, Placement placement);
 };
 
 }  // namespace user::listbox

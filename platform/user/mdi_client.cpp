@@ -298,7 +298,7 @@ std::string dumpClient(HWND client) {
     if (!c) return {};
     prune(*c);
     char text[64];
-    std::snprintf(text, sizeof text, "active=%04x maximized=%04x children=%zu", c->active.value, c->maximized.value, c->children.size());
+    std::snprintf(text, sizeof text, "activeChild=%04x maximizedChild=%04x children=%zu", c->active.value, c->maximized.value, c->children.size());
     return text;
 }
 
@@ -339,12 +339,18 @@ void activateChild(HWND client, HWND child) {
     prune(*c);
     if (child == c->active || (child && !isListed(*c, child))) return;
     HWND old = c->active;
-    // The maximised state follows the activation.
-    if (child && c->maximized && c->maximized != child && !IsIconic(child)) {
+    // The maximised state follows the activation; an icon that becomes active stays an icon and
+    // the maximised child is restored, so that only the active child is ever maximised.
+    if (child && c->maximized && c->maximized != child) {
         HWND was = c->maximized;
-        ShowWindow(child, SW_SHOWMAXIMIZED);
-        syncMaximized(client, child);
-        if (IsWindow(was)) ShowWindow(was, SW_SHOWNOACTIVATE);
+        if (!IsIconic(child)) {
+            ShowWindow(child, SW_SHOWMAXIMIZED);
+            syncMaximized(client, child);
+        }
+        if (IsWindow(was)) {
+            ShowWindow(was, SW_SHOWNOACTIVATE);
+            syncMaximized(client, was);
+        }
     }
     if (!(c = clientState(client))) return;
     c->active = child;

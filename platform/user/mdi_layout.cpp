@@ -12,10 +12,10 @@
 // Positions start over when the windows would become smaller than half the area.
 //
 // Scroll bars (a simplified form of Windows 3.1's): while no child is maximised, a bar shows
-// when the children (icons included) reach outside the client area on its axis. Its range runs
-// from the farthest child on one side to the farthest on the other, in pixels relative to the
-// present view, so the thumb stands at 0; scrolling moves every child and computes the range
-// again.
+// when the children (icons included, their titles not) reach outside the client area on its
+// axis. Its range runs from the farthest child on one side to the farthest on the other, in
+// pixels relative to the present view, so the thumb stands at 0; scrolling moves every child and
+// computes the range again.
 #include <algorithm>
 
 #include "platform/user/internal.h"
@@ -175,7 +175,8 @@ void updateScrollBars(HWND client) {
         if (!c->maximized)
             for (HWND h : childHandles(cw)) {
                 Window* w = findWindow(h);
-                if (!w || !(w->style & WS_VISIBLE)) continue;
+                // An icon's title may hang below the client area: only the icon counts.
+                if (!w || !(w->style & WS_VISIBLE) || w->isIconTitle) continue;
                 u = any ? RECT{std::min(u.left, w->rect.left), std::min(u.top, w->rect.top), std::max(u.right, w->rect.right),
                                std::max(u.bottom, w->rect.bottom)}
                         : w->rect;

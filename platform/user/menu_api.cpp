@@ -32,7 +32,7 @@ bool describeItem(UINT flags, UINT newItem, LPCSTR text, MenuItem& item) {
 
 // The state flags of an item for GetMenuState: a popup's item count goes in the high byte.
 UINT stateOf(const MenuItem& it) {
-    UINT flags = it.flags & ~MF_HELP;
+    UINT flags = it.flags;
     if (!(it.flags & MF_POPUP)) return flags;
     Menu* p = findMenu(it.popup);
     UINT count = p ? static_cast<UINT>(p->items.size()) : 0;

@@ -2,6 +2,7 @@
 #include "platform/user/menu_layout.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/user/internal.h"
 #include "platform/win16/gdi.h"
@@ -37,13 +38,22 @@ const MenuMetrics& menuMetrics() {
 }
 
 int labelWidth(const std::string& label) {
+    // The bar is laid out on every hit test of its window; the system font never changes, so
+    // each text is measured once.
+    static std::unordered_map<std::string, int> widths;
+    auto known = widths.find(label);
+    if (known != widths.end()) return known->second;
     std::string shown = withoutPrefixes(label);
-    if (shown.empty()) return 0;
-    HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-    if (!ic) return static_cast<int>(shown.size()) * menuMetrics().charWidth;
-    DWORD extent = GetTextExtent(ic, shown.c_str(), static_cast<int>(shown.size()));
-    DeleteDC(ic);
-    return LOWORD(extent);
+    int width = 0;
+    if (!shown.empty()) {
+        HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+        if (!ic) return static_cast<int>(shown.size()) * menuMetrics().charWidth;
+        width = LOWORD(GetTextExtent(ic, shown.c_str(), static_cast<int>(shown.size())));
+        DeleteDC(ic);
+    }
+    if (widths.size() > 4096) widths.clear();
+    widths[label] = width;
+    return width;
 }
 
 BarLayout layoutBar(const Menu* menu, int width) {

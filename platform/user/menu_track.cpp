@@ -332,7 +332,7 @@ public:
     void activate(size_t level, int index, bool mouse) {
         selectItem(level, index, mouse);
         MenuItem* item = levelItem(level, index);
-        if (!item) return;
+        if (!item || !selectable(*item)) return;
         if (item->flags & MF_POPUP) {
             dropItem(level, !mouse, mouse);
             return;
@@ -475,8 +475,10 @@ public:
 
     // ----- keyboard
 
+    // Escape closes the deepest popup; on a menu bar the title stays selected when the last one
+    // closes, without a bar the menu ends.
     void onEscape() {
-        if (levels_.size() > 1 || (levels_.size() == 1 && !popupMode_)) closeFrom(levels_.size() - 1);
+        if (levels_.size() > 1 || (levels_.size() == 1 && barWindow_)) closeFrom(levels_.size() - 1);
         else done_ = true;
     }
 
@@ -669,8 +671,6 @@ public:
 
     bool done() const { return done_; }
     void end() { done_ = true; }
-    HWND owner() const { return owner_; }
-    int selectedSlot() const { return slot_; }
 
     void runAndFinish() {
         if (!done_) run();
@@ -845,8 +845,6 @@ bool trackPopup(HMENU menu, UINT flags, int x, int y, HWND owner) {
     t.runAndFinish();
     return true;
 }
-
-bool menuLoopActive() { return activeTracker != nullptr; }
 
 LRESULT popupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -14,8 +14,6 @@ namespace user::menus {
 void trackMenuHook(HWND window, WPARAM command, LPARAM lParam);
 // TrackPopupMenu: the popup at a screen point; false when a menu is open already.
 bool trackPopup(HMENU menu, UINT flags, int x, int y, HWND owner);
-// Whether a menu loop is running.
-bool menuLoopActive();
 
 // The window class of open popup menus, "#32768".
 LRESULT popupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -71,7 +71,7 @@ struct BoxTemplate {
 BoxTemplate buildBox(const std::string& text, const std::string& caption, const BoxInfo& info) {
     DWORD base = GetDialogBaseUnits();
     int bx = LOWORD(base), by = HIWORD(base);
-    int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    int screenW = GetSystemMetrics(SM_CXSCREEN);
     LPCSTR icon = iconOf(info.type);
     int iconW = icon ? ceilDiv(GetSystemMetrics(SM_CXICON) * 4, bx) : 0;
     int iconH = icon ? ceilDiv(GetSystemMetrics(SM_CYICON) * 8, by) : 0;
@@ -106,11 +106,9 @@ BoxTemplate buildBox(const std::string& text, const std::string& caption, const 
                                           : dlg::PushButton(b.text, static_cast<WORD>(b.id), x, rowY, buttonW, kButtonHeight, group));
         x += buttonW + kGap;
     }
-    // Centred on the screen: the position is given in screen dialog units.
-    int windowX = (screenW - width * bx / 4) / 2 * 4 / bx;
-    int windowY = (screenH - height * by / 8) / 2 * 8 / by;
-    box.dialog = DialogTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN, windowX, windowY, width,
-                                height, caption.c_str(), box.items};
+    // Placed at the screen's corner; WM_INITDIALOG centres it on the screen.
+    box.dialog = DialogTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN, 0, 0, width, height,
+                                caption.c_str(), box.items};
     return box;
 }
 
@@ -120,11 +118,19 @@ bool hasButton(const BoxInfo& info, int id) {
     return false;
 }
 
-BOOL onInitDialog(HWND box, const BoxInfo& info) {
-    // The default button takes the focus.
+void centreOnScreen(HWND box) {
+    RECT r;
+    GetWindowRect(box, &r);
+    int w = r.right - r.left, h = r.bottom - r.top;
+    int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2), y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
+    SetWindowPos(box, HWND(), x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Centred on the screen, with the focus on the default button.
+BOOL onInitDialog(HWND box) {
+    centreOnScreen(box);
     LRESULT def = SendMessage(box, DM_GETDEFID, 0, 0);
-    if (HWND b = GetDlgItem(box, LOWORD(def))) setDialogFocus(box, b);
-    (void)info;
+    if (HWND b = GetDlgItem(box, LOWORD(def))) SetFocus(b);
     return FALSE;
 }
 
@@ -145,7 +151,7 @@ BOOL messageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     const BoxInfo* info = state ? reinterpret_cast<const BoxInfo*>(state->param) : nullptr;
     if (!info) return FALSE;
     switch (message) {
-    case WM_INITDIALOG: return onInitDialog(box, *info);
+    case WM_INITDIALOG: return onInitDialog(box);
     case WM_COMMAND: return onCommand(box, *info, static_cast<int>(LOWORD(wParam)));
     case WM_CTLCOLOR: return HIWORD(lParam) == CTLCOLOR_BTN ? FALSE : onCtlColor(*info, wParam, box);
     default: return FALSE;

@@ -60,7 +60,8 @@ Region visibleRegion(const Window* w, bool clientOnly, bool clipChildren) {
     if (clipChildren || isDesktop(w)) {
         for (HWND c : w->children) {
             const Window* cw = findWindow(c);
-            if (cw && !cw->foreign && reallyVisible(cw)) v.subtract(screenWindowRect(cw));
+            if (cw && !cw->foreign && reallyVisible(cw) && !(cw->exStyle & WS_EX_TRANSPARENT))
+                v.subtract(screenWindowRect(cw));
         }
     }
     return v;

@@ -6,6 +6,7 @@
 #include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/idle_pollers.h"
 #include "platform/user/internal.h"
 
 namespace user {
@@ -61,6 +62,7 @@ Timer* dueTimer(HWND filter, UINT min, UINT max) {
 bool fetch(MSG* msg, HWND filter, UINT min, UINT max, bool remove) {
     auto& s = state();
     syncDesktopSize();
+    runIdlePollers();
     for (int guard = 0; guard < 100000; ++guard) {
         auto& q = s.posted;
         auto it = std::find_if(q.begin(), q.end(), [&](const MSG& m) { return matches(m, filter, min, max); });
@@ -124,6 +126,7 @@ void waitForMessage() {
         int32_t left = static_cast<int32_t>(due - now());
         timeout = left > 0 ? static_cast<uint32_t>(left) : 0;
     }
+    if (idlePollersRegistered()) timeout = std::min(timeout, kIdlePollInterval);
     pullInput(timeout);
 }
 

@@ -442,7 +442,11 @@ UINT ArrangeIconicWindows(HWND parent) {
     });
     std::vector<HWND> handles;
     for (Window* c : icons) {
-        c->rect = RECT{-32000, -32000, -32000 + (c->rect.right - c->rect.left), -32000 + (c->rect.bottom - c->rect.top)};
+        // Out of the way while the slots are handed out; the client area moves along, since the
+        // move back only shifts it by the distance the window travels.
+        int dx = -32000 - c->rect.left, dy = -32000 - c->rect.top;
+        c->rect = RECT{c->rect.left + dx, c->rect.top + dy, c->rect.right + dx, c->rect.bottom + dy};
+        c->client = RECT{c->client.left + dx, c->client.top + dy, c->client.right + dx, c->client.bottom + dy};
         handles.push_back(c->handle);
     }
     for (HWND h : handles) {

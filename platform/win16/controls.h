@@ -127,7 +127,8 @@ constexpr UINT DDL_EXCLUSIVE = 0x8000;  // only the kinds asked for (without it:
 // `staticId` (when not 0) shows the current drive and directory in lower case ("c:\windows").
 // `pathSpec` is an ANSI text: a pattern ("*.txt"), a directory with a pattern ("c:\dos\*.exe",
 // "..\*.*"), a drive with a pattern ("a:*.*"), or a drive or directory alone ("c:", "c:\dos"),
-// which lists it with "*.*". With listId 0 only the drive and directory change.
+// which lists it with "*.*" (a last part without wildcards is a directory unless it names a
+// file). With listId 0 only the drive and directory change.
 // Returns FALSE and changes nothing when the drive or the directory does not exist or the list
 // box is missing. On success the pattern alone is written back into `pathSpec` when it fits in
 // the text that was there.

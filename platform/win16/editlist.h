@@ -61,7 +61,7 @@ constexpr UINT LB_GETTEXT = 0x040A;
 constexpr UINT LB_GETTEXTLEN = 0x040B;
 constexpr UINT LB_GETCOUNT = 0x040C;
 constexpr UINT LB_SELECTSTRING = 0x040D;
-constexpr UINT LB_DIR = 0x040E;             // wParam DDL_ flags, lParam the file specification
+constexpr UINT LB_DIR = 0x040E;             // wParam DDL_ flags, lParam a path with wildcards
 constexpr UINT LB_GETTOPINDEX = 0x040F;
 constexpr UINT LB_FINDSTRING = 0x0410;      // wParam start (-1 = from the top), lParam prefix
 constexpr UINT LB_GETSELCOUNT = 0x0411;

@@ -3,8 +3,23 @@
 
 #include "platform/win16/types.h"
 
-// ---------------------------------------------------------------------------------------------
-// WinHelp
+// ----- WinExec
+// Starts a host program for a DOS command line, never through a shell. The command line is in
+// the OEM set, as the program builds it from file names: the program, a blank, the arguments
+// (words between blanks; DOS names hold none). At most 127 characters, as DOS can pass no more;
+// a longer one starts nothing and gives 0. The program is a DOS path of a host executable, the
+// host command of its name in WIN.INI [Programs], or a program of that name (without extension,
+// lower case) on the host PATH; arguments that name DOS files or directories reach it as their
+// host paths, and it runs in the host folder of the current DOS directory, with standard input
+// from /dev/null. `showCommand` (SW_...) cannot be imposed on a host program: it only shapes the
+// stand-in, a foreign top-level window titled with the command line (ANSI) that exists while the
+// program runs (minimised for a minimised start, hidden for SW_HIDE). Returns an instance number
+// of 32 or more, distinct among the programs running; a failure returns 2 (file not found),
+// 3 (path not found), 5 (access denied: a directory or a file that may not be executed),
+// 11 (invalid executable, also a .bat file), 8 (the start failed otherwise) or 0 (out of memory).
+UINT WinExec(LPCSTR commandLine, UINT showCommand);
+
+// ----- WinHelp
 
 // Help commands.
 constexpr UINT HELP_CONTEXT = 0x0001;     // show the topic of context number `data`

@@ -225,9 +225,13 @@ TEST_F(Buttons, DisabledButtonsHaveGreyTextAndTheFocusADottedFrame) {
     EXPECT_GT(countColor(sys(COLOR_GRAYTEXT)), 20);
 }
 
-TEST_F(Buttons, AGroupBoxFramesItsAreaAndLetsTheMouseThrough) {
+TEST_F(Buttons, AGroupBoxFramesItsAreaAndLetsTheMouseAndTheControlsInsideThrough) {
     button(BS_GROUPBOX, "Info", 1, 10, 10, 150, 80);
+    // Created after the group box, so below it in the z-order, as in a dialog.
+    HWND inside = button(BS_CHECKBOX, "", 2, 20, 30, 60, 13);
+    SendMessage(inside, BM_SETCHECK, 1, 0);
     pump();
+    EXPECT_EQ(pixel(26, 36), sys(COLOR_WINDOWTEXT)) << "the check box inside is painted";
     EXPECT_EQ(pixel(10, 50), sys(COLOR_WINDOWFRAME)) << "left side";
     EXPECT_EQ(pixel(100, 89), sys(COLOR_WINDOWFRAME)) << "bottom side";
     EXPECT_EQ(pixel(100, 50), sys(COLOR_WINDOW)) << "inside is the parent's";
@@ -235,6 +239,28 @@ TEST_F(Buttons, AGroupBoxFramesItsAreaAndLetsTheMouseThrough) {
     mouse(InputEvent::Type::MouseMove, 100, 50);
     mouse(InputEvent::Type::ButtonDown, 100, 50);
     EXPECT_EQ(usertest::countOf(parent, WM_LBUTTONDOWN), 1);
+}
+
+// A window over a group box went away and left its pixels inside the box's frame.
+TEST_F(Buttons, TheParentRepaintsWhatAGroupBoxUncovers) {
+    button(BS_GROUPBOX, "Info", 1, 10, 10, 150, 80);
+    pump();
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HWND cover = topLevel("", 50, 30, 60, 40, WS_POPUP | WS_VISIBLE);
+    usertest::answers()[cover.value] = [&](HWND h, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_ERASEBKGND) return std::nullopt;
+        RECT r;
+        GetClientRect(h, &r);
+        FillRect(HDC(static_cast<WORD>(w)), &r, red);
+        return 1;
+    };
+    InvalidateRect(cover, nullptr, TRUE);
+    pump();
+    ASSERT_EQ(pixel(80, 50), 0xFF0000u);
+    DestroyWindow(cover);
+    pump();
+    EXPECT_EQ(pixel(80, 50), sys(COLOR_WINDOW));
+    DeleteObject(red);
 }
 
 TEST_F(Buttons, TheDumpLineHasTheKindAndTheCheckState) {

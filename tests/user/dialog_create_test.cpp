@@ -2,6 +2,9 @@
 // EndDialog, Close, failures, and the focus a dialog keeps across activation.
 #include "dialog_test_support.h"
 
+#include <cstdlib>
+#include <set>
+
 namespace dialogtest {
 namespace {
 
@@ -203,6 +206,35 @@ TEST_F(Dialogs, CloseIsCancelUnlessCancelIsDisabled) {
     script("check disable\nkey alt+F4\ncheck reopen\nkey alt+F4\n");
     EXPECT_EQ(DialogBox(module, MAKEINTRESOURCE(56), frame, testDialogProc), IDCANCEL);
     EXPECT_EQ(record().commands, std::vector<WORD>{IDCANCEL});
+}
+
+TEST_F(Dialogs, TheDialogProcedureColoursTheDialogAndItsControls) {
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0)), yellow = CreateSolidBrush(RGB(255, 255, 0));
+    std::set<WORD> kinds;
+    record().handler = [&](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<BOOL> {
+        if (m != WM_CTLCOLOR) return std::nullopt;
+        kinds.insert(HIWORD(l));
+        if (HIWORD(l) == CTLCOLOR_DLG) return static_cast<BOOL>(green.value);
+        if (HIWORD(l) == CTLCOLOR_STATIC) return static_cast<BOOL>(yellow.value);
+        return FALSE;  // the buttons keep the default colours
+    };
+    checks["colours"] = [&] {
+        HWND dialog = GetActiveWindow();
+        POINT corner{2, static_cast<int>(50 * by() / 8 - 2)};
+        ClientToScreen(dialog, &corner);
+        EXPECT_EQ(pixel(corner.x, corner.y), 0x00FF00u) << "the dialog's background";
+        RECT label;
+        GetWindowRect(GetDlgItem(dialog, 402), &label);
+        EXPECT_EQ(pixel(label.right - 1, label.bottom - 1), 0xFFFF00u) << "the label's background";
+        RECT ok;
+        GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+        EXPECT_EQ(pixel(ok.left, ok.top), sys(COLOR_WINDOW)) << "the button's corner: DefWindowProc's brush";
+    };
+    script("check colours\nkey ESCAPE\n");
+    DialogBox(module, MAKEINTRESOURCE(56), frame, testDialogProc);
+    EXPECT_EQ(kinds, (std::set<WORD>{CTLCOLOR_DLG, CTLCOLOR_STATIC, CTLCOLOR_BTN}));
+    DeleteObject(green);
+    DeleteObject(yellow);
 }
 
 TEST_F(Dialogs, TheFocusComesBackToItsControlAfterABoxOverTheDialog) {

@@ -234,3 +234,77 @@ TEST_F(DialogKeys, NextDlgCtlMovesTheFocusByDirectionOrHandle) {
 
 }  // namespace
 }  // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+// Controls that ask for Tab, or for every key, through WM_GETDLGCODE; they record the keys.
+std::vector<std::pair<int, WPARAM>>& keysSeen() {
+    static std::vector<std::pair<int, WPARAM>> k;
+    return k;
+}
+LRESULT wantingProc(HWND h, UINT m, WPARAM w, LPARAM l, LRESULT code) {
+    if (m == WM_GETDLGCODE) return code;
+    if (m == WM_KEYDOWN) keysSeen().push_back({GetDlgCtrlID(h), w});
+    return DefWindowProc(h, m, w, l);
+}
+LRESULT wantTabProc(HWND h, UINT m, WPARAM w, LPARAM l) { return wantingProc(h, m, w, l, DLGC_WANTTAB); }
+LRESULT wantAllProc(HWND h, UINT m, WPARAM w, LPARAM l) { return wantingProc(h, m, w, l, DLGC_WANTALLKEYS); }
+
+TEST_F(DialogKeys, ControlsKeepTheKeysTheyAskFor) {
+    for (auto [name, proc] : {std::pair<const char*, WNDPROC>{"WantTab", wantTabProc}, {"WantAll", wantAllProc}}) {
+        WNDCLASS wc;
+        wc.lpfnWndProc = proc;
+        wc.lpszClassName = name;
+        RegisterClass(&wc);
+    }
+    const DialogItemTemplate items[] = {
+        dlg::Control(nullptr, 501, "WantTab", WS_TABSTOP, 4, 4, 40, 12),
+        dlg::Control(nullptr, 502, "WantAll", WS_TABSTOP, 4, 20, 40, 12),
+        dlg::DefPushButton("&Ok", IDOK, 4, 40, 40, 14),
+        dlg::PushButton("&Cancel", IDCANCEL, 50, 40, 40, 14),
+    };
+    DialogTemplate t{WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 100, 60, "Wants", items};
+    checks["all"] = [this] { SetFocus(item(502)); };
+    checks["ok"] = [this] { SetFocus(item(IDOK)); };
+    // 501 takes Tab but not Enter; 502 takes Tab, Enter and Esc.
+    script("key TAB\ncheck f\nkey RETURN\ncheck all\nkey TAB\nkey RETURN\nkey ESCAPE\ncheck f\ncheck ok\nkey ESCAPE\n");
+    DialogBoxIndirect(HINSTANCE(), &t, frame, testDialogProc);
+    EXPECT_EQ(keysSeen(), (std::vector<std::pair<int, WPARAM>>{
+                              {501, VK_TAB}, {502, VK_TAB}, {502, VK_RETURN}, {502, VK_ESCAPE}}));
+    EXPECT_EQ(focusTrail, (std::vector<int>{501, 502}));
+    EXPECT_EQ(record().commands, (std::vector<WORD>{IDOK, IDCANCEL}));
+}
+
+}  // namespace
+}  // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogKeys, TabIntoARealEditSelectsAllItsTextAndItTakesLetters) {
+    const DialogItemTemplate items[] = {
+        dlg::LText("&to:", 402, 4, 4, 20, 8),
+        dlg::EditText(101, 30, 4, 80, 12),
+        dlg::DefPushButton("&Ok", IDOK, 4, 24, 40, 14),
+        dlg::PushButton("&Cancel", IDCANCEL, 50, 24, 40, 14),
+    };
+    DialogTemplate t{WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 120, 44, "Target", items};
+    focusAtStart(IDOK);
+    atInit.push_back([](HWND h) { SetDlgItemText(h, 101, "c:\\work\\"); });
+    std::vector<DWORD> selections;
+    checks["sel"] = [&] { selections.push_back(static_cast<DWORD>(SendMessage(item(101), EM_GETSEL, 0, 0))); };
+    checks["text"] = [&] {
+        char text[32];
+        GetDlgItemText(dialog, 101, text, sizeof text);
+        EXPECT_STREQ(text, "to");
+    };
+    // Shift+Tab from Ok reaches the edit; typing replaces the selected text, "t" included.
+    script("key shift+TAB\ncheck f\ncheck sel\ntype to\ncheck text\nkey TAB\nkey alt+t\ncheck f\ncheck sel\nkey ESCAPE\n");
+    DialogBoxIndirect(HINSTANCE(), &t, frame, testDialogProc);
+    EXPECT_EQ(focusTrail, (std::vector<int>{101, 101}));
+    EXPECT_EQ(selections, (std::vector<DWORD>{static_cast<DWORD>(MAKELONG(0, 8)), static_cast<DWORD>(MAKELONG(0, 2))}));
+}
+
+}  // namespace
+}  // namespace dialogtest

@@ -280,7 +280,7 @@ TEST_F(Edit, NotificationsTellTheParent) {
     EXPECT_FALSE(SendMessage(e, EM_GETMODIFY, 0, 0));
     SendMessage(e, EM_SETMODIFY, TRUE, 0);
     EXPECT_TRUE(SendMessage(e, EM_GETMODIFY, 0, 0));
-    EXPECT_EQ(SendMessage(e, WM_GETDLGCODE, 0, 0), 0x0089);  // arrows, characters, EM_SETSEL
+    EXPECT_EQ(SendMessage(e, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL);
 }
 
 TEST_F(Edit, EnUpdateComesBeforeThePaintAndEnChangeAfterIt) {

@@ -64,8 +64,8 @@ TEST_F(ListDir, FilesDirectoriesAndDrivesAsAskedFor) {
         {DDL_READWRITE, "*.TXT", {mull, "readme.txt"}, 1},  // the current drive's directory
         {DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE, "c:\\*.*", {"[-c-]", "[-d-]", "[tools]", "[zeta]"}, 1},
         {DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE, "c:\\tools\\*.*", {"[-c-]", "[-d-]", "[..]"}, 1},
-        {DDL_DIRECTORY, "c:\\tools\\*.*", {"[..]", "inner.txt"}, 1},
-        {DDL_DIRECTORY, "c:\\z*.*", {"[zeta]"}, 0},  // directories match the pattern too
+        {DDL_DIRECTORY, "c:\\tools\\*.*", {"[..]", "inner.txt"}, 0},
+        {DDL_DIRECTORY, "c:\\r*.*", {"[tools]", "[zeta]", "readme.txt"}, 1},  // every directory, whatever the pattern
         {DDL_READONLY | DDL_EXCLUSIVE, "c:\\*.*", {"b.dat"}, 0},
         {DDL_DRIVES | DDL_EXCLUSIVE, "*.*", {"[-c-]", "[-d-]"}, 1},
         {DDL_DRIVES, "c:\\nothere\\*.*", {"[-c-]", "[-d-]"}, 1},
@@ -84,18 +84,18 @@ TEST_F(ListDir, FilesDirectoriesAndDrivesAsAskedFor) {
     }
 }
 
-TEST_F(ListDir, UnsortedListsKeepTheSearchOrderAndStopWhenFull) {
+TEST_F(ListDir, UnsortedListsHoldFilesThenDirectoriesThenDrivesAndStopWhenFull) {
     HWND l = control("LISTBOX", WS_BORDER, 301, 10, 10, 200, 200);
     LRESULT r = dir(l, DDL_DIRECTORY | DDL_DRIVES, "c:\\tools\\*.*");
-    EXPECT_EQ(items(l), (Items{"[..]", "inner.txt", "[-c-]", "[-d-]"}));
+    EXPECT_EQ(items(l), (Items{"inner.txt", "[..]", "[-c-]", "[-d-]"}));
     EXPECT_EQ(r, 3);
     // Items that were added before the list ran full stay.
-    user::setListBoxStorageLimit(2 * 8 + 5 + 10);
+    user::setListBoxStorageLimit(2 * 8 + 10 + 5);
     HWND small = control("LISTBOX", WS_BORDER, 302, 220, 10, 200, 200);
     user::setListBoxStorageLimit(0);
     messageLog().clear();
     EXPECT_EQ(dir(small, DDL_DIRECTORY | DDL_DRIVES, "c:\\tools\\*.*"), LB_ERRSPACE);
-    EXPECT_EQ(items(small), (Items{"[..]", "inner.txt"}));
+    EXPECT_EQ(items(small), (Items{"inner.txt", "[..]"}));
     EXPECT_EQ(notificationCount(small, LBN_ERRSPACE), 1);
 }
 

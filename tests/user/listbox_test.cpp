@@ -52,6 +52,7 @@ TEST_F(ListBox, AddInsertDeleteAndSortWithoutRegardToCase) {
     for (const Add& a : adds) EXPECT_EQ(add(s, a.text), a.index) << a.text;
     // Equal texts keep the order they came in.
     EXPECT_EQ(texts(s), (std::vector<std::string>{"", "[-c-]", "Alpha", "alpha", "beta", "Beta", "gamma"}));
+    EXPECT_EQ(lb(s, LB_GETCARETINDEX), 0);  // with nothing selected the caret keeps to the first row
 
     HWND u = control("LISTBOX", WS_BORDER, kId + 1, 220, 10, 200, 100);
     EXPECT_EQ(add(u, "b"), 0);
@@ -215,7 +216,7 @@ TEST_F(ListBox, MouseSelectsAndNotifiesWhenTheButtonComesUp) {
     EXPECT_EQ(lb(quiet, LB_GETCURSEL), 2);
     EXPECT_EQ(notifications(quiet), std::vector<WORD>{LBN_SETFOCUS});
     EXPECT_EQ(notifications(l), std::vector<WORD>{LBN_KILLFOCUS});
-    EXPECT_EQ(lb(l, WM_GETDLGCODE), 0x0081);  // arrows and characters
+    EXPECT_EQ(lb(l, WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTCHARS);
 }
 
 TEST_F(ListBox, MultipleSelectionTogglesByClickAndSpace) {

@@ -35,6 +35,28 @@ inline const MENUITEMTEMPLATE kMenu[] = {
     {MF_END, 50, "&About"},
 };
 
+inline POINT center(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// The open popup windows, the first opened first.
+inline std::vector<HWND> popups() {
+    std::vector<HWND> out;
+    for (HWND h = GetTopWindow(HWND()); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        char cls[16] = {};
+        GetClassName(h, cls, sizeof cls);
+        if (std::string(cls) == "#32768" && IsWindowVisible(h)) out.insert(out.begin(), h);
+    }
+    return out;
+}
+inline HMENU popupMenu(HWND popup) { return HMENU(GetWindowWord(popup, 0)); }
+// The screen point in the middle of item `index` of an open popup window.
+inline POINT popupItem(HWND popup, int index) {
+    user::menus::PopupLayout l = user::menus::layoutPopup(user::menus::findMenu(popupMenu(popup)));
+    RECT r = l.items[static_cast<size_t>(index)];
+    POINT p = center(r);
+    ClientToScreen(popup, &p);
+    return p;
+}
+
 enum BarItem { kFile = 0, kEdit = 1, kGo = 2, kHelp = 3 };
 
 class MenuTest : public UserTest {
@@ -101,7 +123,6 @@ protected:
     }
 
     // ----- where things are
-    static POINT center(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
     RECT barItem(HWND window, int index) {
         RECT bar;
         std::vector<RECT> items;
@@ -109,26 +130,6 @@ protected:
         return index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)] : RECT{};
     }
     POINT barPoint(int index) { return center(barItem(frame, index)); }
-
-    // The open popup windows, the first opened first.
-    static std::vector<HWND> popups() {
-        std::vector<HWND> out;
-        for (HWND h = GetTopWindow(HWND()); h; h = GetWindow(h, GW_HWNDNEXT)) {
-            char cls[16] = {};
-            GetClassName(h, cls, sizeof cls);
-            if (std::string(cls) == "#32768" && IsWindowVisible(h)) out.insert(out.begin(), h);
-        }
-        return out;
-    }
-    static HMENU popupMenu(HWND popup) { return HMENU(GetWindowWord(popup, 0)); }
-    // The screen point in the middle of item `index` of an open popup window.
-    static POINT popupItem(HWND popup, int index) {
-        user::menus::PopupLayout l = user::menus::layoutPopup(user::menus::findMenu(popupMenu(popup)));
-        RECT r = l.items[static_cast<size_t>(index)];
-        POINT p = center(r);
-        ClientToScreen(popup, &p);
-        return p;
-    }
 
     // ----- what arrived
     std::vector<Logged> received(HWND h, UINT message) const {
