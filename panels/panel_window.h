@@ -39,6 +39,11 @@ private:
     PanelState* state_ = nullptr;
 };
 
+// The operations the command dispatcher offers on the active panel: to the root of its drive, and
+// up one level. Both put the cursor on the directory just left.
+void goToRoot(HWND panel);
+void goUpOneLevel(HWND panel);
+
 // Draws the panel's short-info line (the selection's size and count) when DISP_SHORTINFO is on.
 // The file list calls it after every change of the selection.
 void DrawShortInfo(HWND panel);

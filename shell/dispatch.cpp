@@ -1,22 +1,103 @@
-// The command dispatcher: one case per command, each calling the operation of its command.
+// The command dispatcher: one case per command of the program, each calling the operation that
+// carries it out, and every command ending with an empty menu-information line.
 #include "shell/dispatch.h"
 
+#include "panels/panel_messages.h"
+#include "panels/panel_window.h"
 #include "resources/command_ids.h"
 #include "shell/app_state.h"
+#include "shell/commands_internal.h"
 #include "shell/menu_info.h"
 #include "shell/setup_dialog.h"
 
+using namespace commands;
+
 namespace {
 
-// Help contexts of the Help popup's topics.
-constexpr DWORD HELP_CONTEXT_MENUS = 200;
-constexpr DWORD HELP_CONTEXT_KEYS = 300;
-constexpr DWORD HELP_CONTEXT_PROCEDURES = 600;
 // The panel class name in the string table.
 constexpr UINT PANEL_CLASS_STRING = 17;
 
-void help(HWND frame, UINT command, DWORD data = 0) {
-    if (WinHelp(frame, app.helpPath, command, data)) app.helpUsed = true;
+// Help contexts of the Help popup's topics.
+constexpr DWORD HELP_MENUS_CONTEXT = 200;
+constexpr DWORD HELP_KEYS_CONTEXT = 300;
+constexpr DWORD HELP_PROCEDURES_CONTEXT = 600;
+
+void dispatch(HWND frame, WORD command, LPARAM lParam) {
+    if (command >= CMD_FIRST_DRIVE && command <= CMD_LAST_DRIVE) {
+        changeDrive(command - (CMD_FIRST_DRIVE - 1));
+        return;
+    }
+    if (command >= CMD_FIRST_SHORTCUT && command <= CMD_LAST_SHORTCUT) {
+        return;  // the directory shortcuts: not built yet
+    }
+    switch (command) {
+        case CMD_EXIT: PostMessage(frame, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+        case CMD_REREAD: SendMessage(app.activePanel, FLM_REREAD, 1, 0); break;
+        case CMD_NEW_FILELIST: OpenPanel(-1); break;
+        case CMD_NEW_TREE: break;  // a function-bar button without an action
+        case CMD_CLOSE: closeActivePanel(); break;
+        case CMD_VIEW: startOnCurrentFile(frame, CurrentFileProgram::Viewer); break;
+        case CMD_EDIT: startOnCurrentFile(frame, CurrentFileProgram::Editor); break;
+        case CMD_INSTALLATION: SetupCommand(frame, SETUP_FROM_MENU); break;
+        case CMD_CASCADE: SendMessage(app.mdiClient, WM_MDICASCADE, 0, 0); break;
+        case CMD_TILE: SendMessage(app.mdiClient, WM_MDITILE, MDITILE_VERTICAL, 0); break;
+        case CMD_ARRANGE_ICONS: SendMessage(app.mdiClient, WM_MDIICONARRANGE, 0, 0); break;
+        case CMD_HELP_ON_HELP: showHelp(frame, HELP_HELPONHELP, 0); break;
+        case CMD_HELP_INDEX: showHelp(frame, HELP_INDEX, 0); break;
+        case CMD_HELP_MENUS: showHelp(frame, HELP_CONTEXT, HELP_MENUS_CONTEXT); break;
+        case CMD_HELP_PROCEDURES: showHelp(frame, HELP_CONTEXT, HELP_PROCEDURES_CONTEXT); break;
+        case CMD_HELP_KEYS: showHelp(frame, HELP_CONTEXT, HELP_KEYS_CONTEXT); break;
+        case CMD_ROOT: goToRoot(app.activePanel); break;
+        case CMD_PARENT: goUpOneLevel(app.activePanel); break;
+        case CMD_NEXT_PANEL: SendMessage(app.mdiClient, WM_MDINEXT, 0, 0); break;
+        case CMD_CHANGE_FAST_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_CHANGE_FAST]); break;
+        case CMD_FILTER_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_FILTER]); break;
+        case CMD_SORT_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_SORT]); break;
+        case CMD_RESTORE_PANEL: OpenPanel(static_cast<int16_t>(lParam)); break;
+
+        // Commands whose dialogs and operations are not built yet: they do nothing.
+        case CMD_ABOUT:
+        case CMD_SEARCH:
+        case CMD_CHANGE_DIRECTORY:
+        case CMD_SELECT:
+        case CMD_UNSELECT:
+        case CMD_START:
+        case CMD_COPY:
+        case CMD_RENAME:
+        case CMD_DELETE:
+        case CMD_COPY_TREE:
+        case CMD_MOVE_TREE:
+        case CMD_DELETE_TREE:
+        case CMD_CHANGE_FLAGS:
+        case CMD_WIPE:
+        case CMD_CREATE_DIRECTORY:
+        case CMD_RENAME_DIRECTORY:
+        case CMD_COMPARE:
+        case CMD_ALL_WINDOWS:
+        case CMD_FILE_FIND:
+        case CMD_DIRECTORY_INFO:
+        case CMD_TREE_INFO:
+        case CMD_DISK_INFO:
+        case CMD_OPTIONS:
+        case CMD_DISPLAY_OPTIONS:
+        case CMD_SYSTEM_INFO:
+        case CMD_FUNCTIONS_MENU:
+        case CMD_CONFIRMATIONS:
+        case CMD_SORT_NAME:
+        case CMD_SORT_EXTENSION:
+        case CMD_SORT_SIZE:
+        case CMD_SORT_DATE:
+        case CMD_UNSORTED:
+        case CMD_DESCENDING:
+        case CMD_NO_FILTER:
+        case CMD_PROGRAMS_FILTER:
+        case CMD_TEMPLATE_FILTER:
+        case CMD_SELECT_ALL:
+        case CMD_UNSELECT_ALL: break;
+
+        // The entries of the MDI window list, and ids the program does not know.
+        default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;
+    }
 }
 
 }  // namespace
@@ -35,20 +116,6 @@ HWND OpenPanel(int section) {
 }
 
 void DispatchCommand(HWND frame, WORD command, LPARAM lParam) {
-    switch (command) {
-    case CMD_EXIT: PostMessage(frame, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-    case CMD_NEW_FILELIST: OpenPanel(-1); break;
-    case CMD_INSTALLATION: SetupCommand(frame, SETUP_FROM_MENU); break;
-    case CMD_CASCADE: SendMessage(app.mdiClient, WM_MDICASCADE, 0, 0); break;
-    case CMD_TILE: SendMessage(app.mdiClient, WM_MDITILE, 0, 0); break;
-    case CMD_ARRANGE_ICONS: SendMessage(app.mdiClient, WM_MDIICONARRANGE, 0, 0); break;
-    case CMD_HELP_ON_HELP: help(frame, HELP_HELPONHELP); break;
-    case CMD_HELP_INDEX: help(frame, HELP_INDEX); break;
-    case CMD_HELP_MENUS: help(frame, HELP_CONTEXT, HELP_CONTEXT_MENUS); break;
-    case CMD_HELP_PROCEDURES: help(frame, HELP_CONTEXT, HELP_CONTEXT_PROCEDURES); break;
-    case CMD_HELP_KEYS: help(frame, HELP_CONTEXT, HELP_CONTEXT_KEYS); break;
-    case CMD_RESTORE_PANEL: OpenPanel(static_cast<int>(lParam)); break;
-    default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;
-    }
+    dispatch(frame, command, lParam);
     ShowMenuInfo(frame, 0);
 }

@@ -1,6 +1,8 @@
 // WinMain, the window classes and the message loop.
 #include "shell/win_main.h"
 
+#include "panels/file_list.h"
+#include "panels/panel_window.h"
 #include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "tools/icon_menu.h"
@@ -11,9 +13,9 @@ constexpr WORD kFirstModuleHandle = 32;
 }  // namespace
 
 bool RegisterWindowClasses(HINSTANCE instance) {
-    // "ZANMAIN", then the panel's "ZANCHILD" and the file list's "ZANLIST" (registered by their
-    // parts when they are part of the program), then the bars' "IconMenu".
-    return RegisterFrameClass(instance) && RegisterIconMenuClass(instance) != 0;
+    // "ZANMAIN", the panel's "ZANCHILD", the file list's "ZANLIST", then the bars' "IconMenu".
+    return RegisterFrameClass(instance) && RegisterPanelClass(instance) && RegisterFileListClass(instance) &&
+           RegisterIconMenuClass(instance) != 0;
 }
 
 int RunMessageLoop(HACCEL accelerators) {

@@ -19,7 +19,8 @@
 // 11 (invalid executable, also a .bat file), 8 (the start failed otherwise) or 0 (out of memory).
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
 
-// ----- WinHelp
+// ---------------------------------------------------------------------------------------------
+// WinHelp
 
 // Help commands.
 constexpr UINT HELP_CONTEXT = 0x0001;     // show the topic of context number `data`

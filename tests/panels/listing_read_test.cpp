@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +12,8 @@
 #include "panels/listing_read.h"
 #include "resources/program_resources.h"
 #include "shell/app_state.h"
-#include "platform/user/automation.h"
 #include "shell/message_box.h"
+#include "show_message_double.h"
 
 namespace {
 
@@ -27,16 +25,8 @@ protected:
         DriveFixture::SetUp();
         app = AppState{};
         app.instance = registerProgramResources();
-        WNDCLASS wc;
-        wc.lpfnWndProc = DefWindowProc;
-        wc.lpszClassName = "Frame";
-        RegisterClass(&wc);
-        app.frame = CreateWindow("Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, HWND(), HMENU(),
-                                 HINSTANCE(), nullptr);
-        // A message box, when one opens, is listed and answered.
-        std::string error;
-        runner_ = startScriptText("dump windows\nkey RETURN\n", boxes_, error);
-        ASSERT_TRUE(runner_) << error;
+        app.frame = 0x1234;
+        show_message_double::reset();
         state_.displayOptions = 0xFF;
         state_.sortOrder = SORT_NAME | SORT_ASCENDING;
     }
@@ -62,22 +52,12 @@ protected:
         const std::vector<FileEntry> list = entries();
         return names(list.data(), list.size());
     }
-    // One message box was shown: "Not enough memory!" in a box owned by the frame.
     bool notEnoughMemoryShown() const {
-        const std::string listed = boxes_.str();
-        char owner[16];
-        std::snprintf(owner, sizeof owner, "owner=%04x", app.frame.value);
-        const size_t box = listed.find("text=\"ZO Zod 3\"");
-        const size_t desktop = listed.find("class=\"#32769\"");
-        return box != std::string::npos && listed.find(owner, box) < listed.find('\n', box) &&
-               listed.find("text=\"Not enough memory!\"", box) != std::string::npos &&
-               listed.find("class=\"#32769\"", desktop + 1) == std::string::npos;
+        const auto& calls = show_message_double::calls();
+        return calls.size() == 1 && calls[0].number == MSG_NOT_ENOUGH_MEMORY && calls[0].owner == app.frame &&
+               !calls[0].hasText;
     }
-    bool noMessageShown() const { return boxes_.str().empty(); }
 
-    HeadlessSession session_{640, 480};
-    std::ostringstream boxes_;
-    std::unique_ptr<ScriptRunner> runner_;
     PanelState state_{};
     char text_[DIRECTORY_TEXT_SIZE];
 };
@@ -92,7 +72,7 @@ TEST_F(ReadDirectory, EmptyRootHasNoArrayEvenWhenThePanelHadOne) {
     EXPECT_FALSE(state_.entries);
     EXPECT_EQ(state_.entryCount, 0);
     EXPECT_EQ(state_.directoryCount, 0);
-    EXPECT_TRUE(noMessageShown());
+    EXPECT_TRUE(show_message_double::calls().empty());
 }
 
 TEST_F(ReadDirectory, SubdirectoryWithOnlyDotsListsTheUpDirEntry) {
@@ -112,7 +92,7 @@ TEST_F(ReadDirectory, SubdirectoryWithOnlyDotsListsTheUpDirEntry) {
 TEST_F(ReadDirectory, VanishedDirectoryListsOnlyTheUpDirEntry) {
     EXPECT_EQ(read("c:\\gone\\"), READ_DONE);
     EXPECT_EQ(listed(), (std::vector<std::string>{".."}));
-    EXPECT_TRUE(noMessageShown());
+    EXPECT_TRUE(show_message_double::calls().empty());
 }
 
 TEST_F(ReadDirectory, FillsEntriesLowerCaseWithSymbolsAndSorts) {

@@ -1,0 +1,130 @@
+// Activation and deactivation of a panel: the active and the target panel, the current DOS drive
+// and directory, the drive bar's mark, the check marks of the Sort and Filter popups and the
+// list's focus rectangle.
+#include <vector>
+
+#include "panels/file_list.h"
+#include "panels/listing_paths.h"
+#include "panels/panel_window_internal.h"
+#include "shell/app_state.h"
+#include "tools/drive_bar.h"
+#include "tools/icon_menu.h"
+
+namespace panel_window {
+
+namespace {
+
+// Commands of the Sort popup (the key's item is the first plus the key) and of the Filter popup
+// (the first plus the filter mode).
+constexpr UINT SORT_KEY_COMMAND = 112;
+constexpr UINT SORT_KEY_COUNT = 5;
+constexpr UINT SORT_DESCENDING_COMMAND = 117;
+constexpr UINT FILTER_COMMAND = 128;
+constexpr UINT FILTER_MODE_COUNT = 3;
+
+UINT checkFlag(bool checked) {
+    return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+// The Sort and Filter popups show the panel's sort key, order and filter; with no state every
+// mark goes.
+void setMenuMarks(const PanelState* state) {
+    const HMENU sort = app.popupTable[POPUP_SORT];
+    const HMENU filter = app.popupTable[POPUP_FILTER];
+    for (UINT key = 0; key < SORT_KEY_COUNT; ++key) {
+        CheckMenuItem(sort, SORT_KEY_COMMAND + key, checkFlag(state && (state->sortOrder & SORT_KEY_MASK) == key));
+    }
+    CheckMenuItem(sort, SORT_DESCENDING_COMMAND, checkFlag(state && !(state->sortOrder & SORT_ASCENDING)));
+    for (UINT mode = 0; mode < FILTER_MODE_COUNT; ++mode) {
+        CheckMenuItem(filter, FILTER_COMMAND + mode, checkFlag(state && state->filterMode == mode));
+    }
+}
+
+// The panels among the MDI client's children, topmost first (the title windows of minimised
+// panels have an owner and are left out).
+std::vector<HWND> panelsInZOrder(HWND client) {
+    std::vector<HWND> panels;
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!GetWindow(child, GW_OWNER)) {
+            panels.push_back(child);
+        }
+    }
+    return panels;
+}
+
+// The first panel after the active one in z-order, wrapping around to the ones before it;
+// minimised panels only when none other qualifies. None when the active panel is alone.
+HWND chooseTargetPanel(HWND active) {
+    const std::vector<HWND> panels = panelsInZOrder(GetParent(active));
+    size_t at = 0;
+    while (at < panels.size() && panels[at] != active) {
+        ++at;
+    }
+    for (const bool allowMinimised : {false, true}) {
+        for (size_t step = 1; step < panels.size(); ++step) {
+            const HWND candidate = panels[(at + step) % panels.size()];
+            if (candidate != active && (allowMinimised || !IsIconic(candidate))) {
+                return candidate;
+            }
+        }
+    }
+    return HWND();
+}
+
+void activate(HWND panel) {
+    app.activePanel = panel;
+    app.activePanelState = panelStateHandle(panel);
+    if (IsWindow(app.targetPanel)) {
+        SendMessage(app.targetPanel, FLM_MARKTARGET, 0, 0);
+    }
+    const HWND target = chooseTargetPanel(panel);
+    app.targetPanel = target;
+    if (target) {
+        SendMessage(target, FLM_MARKTARGET, 1, 0);
+        app.targetPanelState = panelStateHandle(target);
+    } else {
+        app.targetPanelState = HLOCAL();
+    }
+    char drive = '\0';
+    {
+        LockedPanelState state(panel);
+        if (state) {
+            // Whether the directory still exists is not asked here: the panel shows what it read.
+            char text[DIRECTORY_TEXT_SIZE];
+            changeToPanelDirectory(state.get(), text, CHANGE_DRIVE | CHANGE_DIRECTORY);
+            drive = state->drive;
+        }
+        setMenuMarks(state.get());
+    }
+    if (drive != '\0') {
+        markDriveOnBar(drive);
+    }
+    if (const HWND list = panelList(panel)) {
+        showListFocus(list, true);
+    }
+}
+
+void deactivate(HWND panel) {
+    setMenuMarks(nullptr);
+    if (const HWND list = panelList(panel)) {
+        showListFocus(list, false);
+    }
+}
+
+}  // namespace
+
+void onMdiActivate(HWND panel, bool activated) {
+    if (activated) {
+        activate(panel);
+    } else {
+        deactivate(panel);
+    }
+}
+
+void markDriveOnBar(char drive) {
+    if (app.driveBar && drive >= 'a' && drive <= 'z') {
+        SendMessage(app.driveBar, ICM_MARK, DRIVE_COMMAND_BASE + (drive - 'a' + 1), 0);
+    }
+}
+
+}  // namespace panel_window

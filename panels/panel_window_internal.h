@@ -1,0 +1,37 @@
+// What the files of the panel window share: the handlers its procedure dispatches to, in the
+// files that hold them (messages, activation, short-info line).
+#pragma once
+
+#include "panels/panel_window.h"
+
+namespace panel_window {
+
+// panel_window_messages.cpp: the panel messages.
+LRESULT onReread(HWND panel, bool adoptCurrentDirectory, bool markDriveBar);
+LRESULT onPathRelation(HWND panel, LPCSTR directory);
+LRESULT onFindEntry(HWND panel, WPARAM start, LPARAM text);
+LRESULT onChangeDrive(HWND panel, int driveNumber);
+void onMarkTarget(HWND panel, bool mark);
+void onSaveSettings(HWND panel, int section);
+void onSetDisplay(HWND panel, WORD displayWord);
+LRESULT onFsChanged(HWND panel, const ChangeNotice* notice);
+
+// How a directory text ("c:\path\") stands to the panel's directory: 0 other drive or unrelated,
+// 1 the text's path is a proper prefix of the panel's path, 2 equal.
+int pathRelation(const PanelState& state, LPCSTR directory);
+
+// panel_window_activation.cpp: WM_MDIACTIVATE and what follows the active panel.
+void onMdiActivate(HWND panel, bool activated);
+// Tells the drive bar to mark the button of `drive` (a lower-case letter).
+void markDriveOnBar(char drive);
+
+// panel_window_shortinfo.cpp: the short-info line into a DC of the panel, and its text
+// ("1.234 Bytes in 2 Files", "1 selected directory").
+void drawShortInfo(HWND panel, HDC dc);
+constexpr int SHORT_INFO_SIZE = 96;
+int shortInfoText(const PanelState& state, char (&line)[SHORT_INFO_SIZE]);
+
+// panel_window.cpp: moves the list over the client area, above the short-info line when shown.
+void layoutPanel(HWND panel);
+
+}  // namespace panel_window

@@ -1,0 +1,25 @@
+// The command handlers the dispatcher calls, by the file that holds them.
+#pragma once
+
+#include "platform/win16.h"
+
+namespace commands {
+
+// commands_panels.cpp
+// Destroys the active panel while more than two are open.
+void closeActivePanel();
+// The active panel changes to drive `driveNumber` (1 = a).
+void changeDrive(int driveNumber);
+
+// commands_view.cpp
+enum class CurrentFileProgram { Viewer, Editor };
+// Starts the viewer or the editor of WIN.INI on the file under the active panel's cursor.
+void startOnCurrentFile(HWND frame, CurrentFileProgram program);
+
+// commands_frame.cpp
+// Opens a help topic; a help file shown once is closed when the program ends.
+void showHelp(HWND frame, UINT command, DWORD data);
+// Opens a popup of the menu at the mouse position; its choice comes back as a command.
+void trackPopupAtMouse(HWND frame, HMENU popup);
+
+}  // namespace commands

@@ -1,0 +1,24 @@
+// The commands that close panels and change their drive.
+#include "panels/panel_messages.h"
+#include "shell/app_state.h"
+#include "shell/commands_internal.h"
+
+namespace commands {
+
+namespace {
+
+constexpr int16_t FEWEST_PANELS = 2;
+
+}  // namespace
+
+void closeActivePanel() {
+    if (app.panelCount > FEWEST_PANELS && app.activePanel) {
+        SendMessage(app.mdiClient, WM_MDIDESTROY, app.activePanel.value, 0);
+    }
+}
+
+void changeDrive(int driveNumber) {
+    SendMessage(app.activePanel, FLM_CHANGEDRIVE, static_cast<WPARAM>(driveNumber), 0);
+}
+
+}  // namespace commands

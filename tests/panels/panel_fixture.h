@@ -1,0 +1,285 @@
+// Panels in a headless frame with an MDI client: temporary DOS drives, a temporary WIN.INI with the
+// private settings file beside it, the program's menu (its Sort and Filter popups in the popup
+// table), a window standing in for the drive bar that records the marks it is sent, and the
+// program's message loop for scripts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "panels/file_list.h"
+#include "panels/panel_dump.h"
+#include "panels/panel_window.h"
+#include "platform/display/headless_display.h"
+#include "platform/dos.h"
+#include "platform/dos/drive_map.h"
+#include "platform/gdi/surface.h"
+#include "platform/kernel/module_paths.h"
+#include "platform/kernel/profile_paths.h"
+#include "platform/kernel/profile_testing.h"
+#include "platform/user/automation.h"
+#include "platform/win16.h"
+#include "resources/accelerators.h"
+#include "resources/command_ids.h"
+#include "resources/menu.h"
+#include "resources/program_resources.h"
+#include "shell/app_state.h"
+#include "shell/dispatch.h"
+#include "tools/bitmap_cache.h"
+#include "tools/icon_menu.h"
+
+namespace panel_test {
+
+namespace fs = std::filesystem;
+
+// The commands the drive bar was asked to mark, in order.
+inline std::vector<WPARAM>& driveBarMarks() {
+    static std::vector<WPARAM> marks;
+    return marks;
+}
+
+inline LRESULT driveBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == ICM_MARK) {
+        driveBarMarks().push_back(wParam);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The frame: commands go to the dispatcher, everything else to the MDI frame's default.
+inline LRESULT frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        DispatchCommand(frame, LOWORD(wParam), lParam);
+        return 0;
+    }
+    return DefFrameProc(frame, app.mdiClient, message, wParam, lParam);
+}
+
+// A copy of a panel's state and its entries.
+struct PanelView {
+    PanelState state{};
+    std::vector<FileEntry> entries;
+
+    std::string path() const { return std::string(1, state.drive) + ":" + state.path; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const FileEntry& e : entries) {
+            out.push_back(std::string(e.name) + (e.extension[0] ? std::string(".") + e.extension : ""));
+        }
+        return out;
+    }
+    std::string cursorName() const {
+        return state.cursorIndex < entries.size() ? names()[state.cursorIndex] : std::string("?");
+    }
+    bool lists(const std::string& name) const {
+        for (const std::string& n : names()) {
+            if (n == name) return true;
+        }
+        return false;
+    }
+};
+
+class PanelFixture : public ::testing::Test {
+protected:
+    HeadlessSession session{640, 480};
+    std::string dir_;
+    std::string c_;
+    std::vector<std::string> folders_;
+    HACCEL accelerators_;
+
+    void SetUp() override {
+        dir_ = makeFolder();
+        profile::setWinIniPath(dir_ + "/win.ini");
+        profile::testing::clearCache();
+        app = AppState{};
+        app.instance = registerProgramResources();
+        std::strcpy(app.privateSettingsPath, "zan.ini");  // beside WIN.INI
+        app.options = OPTION_SAVE_DIRECTORY | OPTION_SAVE_FILTER | OPTION_SAVE_SORTORDER;
+
+        dosResetDrives();
+        c_ = makeFolder();
+        ASSERT_TRUE(dosMapDrive('c', c_));
+        dosSelectDisk(2);
+
+        HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+        TEXTMETRIC tm;
+        GetTextMetrics(ic, &tm);
+        DeleteDC(ic);
+        app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
+        app.metrics.lineHeight = static_cast<WORD>((tm.tmHeight + 1 + 1) & ~1);
+        app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
+        // The file lists draw their symbols from the bitmap library.
+        module::setModuleSearchFolder(ZANBMP_FOLDER);
+        app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
+        ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
+        BITMAP symbol{};
+        GetObject(GetBarBitmap(SYM_DIRECTORY), sizeof symbol, &symbol);
+        app.symbolCellWidth = static_cast<WORD>(symbol.bmWidth + 2);
+
+        ASSERT_TRUE(RegisterPanelClass(app.instance));
+        ASSERT_TRUE(RegisterFileListClass(app.instance));
+        WNDCLASS wc;
+        wc.lpfnWndProc = frameProc;
+        wc.hInstance = app.instance;
+        wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
+        wc.lpszClassName = "PanelTestFrame";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        wc.lpfnWndProc = driveBarProc;
+        wc.lpszClassName = "DriveBarSpy";
+        ASSERT_NE(RegisterClass(&wc), 0);
+
+        app.menuBar = LoadMenu(app.instance, MAKEINTRESOURCE(MENU_FRAME));
+        ASSERT_TRUE(app.menuBar);
+        for (int i = 0; i < POPUP_SORT; ++i) app.popupTable[i] = GetSubMenu(app.menuBar, i);
+        app.popupTable[POPUP_SORT] = GetSubMenu(app.popupTable[POPUP_FILE], FILE_POS_SORT);
+        app.popupTable[POPUP_FILTER] = GetSubMenu(app.popupTable[POPUP_FILE], FILE_POS_FILTER);
+        app.frame = CreateWindow("PanelTestFrame", "ZAN", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 640,
+                                 480, HWND(), app.menuBar, app.instance, nullptr);
+        ASSERT_TRUE(app.frame);
+        RECT client;
+        GetClientRect(app.frame, &client);
+        CLIENTCREATESTRUCT ccs{GetSubMenu(app.menuBar, MENU_POS_WINDOW), CMD_FIRST_WINDOW};
+        app.mdiClient = CreateWindow("mdiClient", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE,
+                                     0, 0, client.right, client.bottom, app.frame, HMENU(3244), app.instance, &ccs);
+        ASSERT_TRUE(app.mdiClient);
+        app.driveBar = CreateWindow("DriveBarSpy", nullptr, WS_CHILD, 0, 0, 10, 10, app.frame, HMENU(4091), app.instance,
+                                    nullptr);
+        accelerators_ = LoadAccelerators(app.instance, MAKEINTRESOURCE(ACCELERATORS_FRAME));
+        driveBarMarks().clear();
+    }
+
+    void TearDown() override {
+        if (IsWindow(app.frame)) DestroyWindow(app.frame);
+        if (app.menuBar && IsMenu(app.menuBar)) DestroyMenu(app.menuBar);
+        ReleaseAllBarBitmaps();
+        if (static_cast<int>(app.bitmapLibrary) >= 32) FreeLibrary(app.bitmapLibrary);
+        module::setModuleSearchFolder("");
+        dosResetDrives();
+        profile::setWinIniPath("");
+        profile::testing::clearCache();
+        for (const std::string& folder : folders_) {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    }
+
+    std::string makeFolder() {
+        char pattern[] = "/tmp/zan-panel-XXXXXX";
+        EXPECT_NE(mkdtemp(pattern), nullptr);
+        folders_.push_back(pattern);
+        return pattern;
+    }
+
+    // Files and folders on drive c (host paths relative to its root).
+    void file(const std::string& path, size_t size = 0) const {
+        fs::create_directories(fs::path(c_ + "/" + path).parent_path());
+        std::ofstream(c_ + "/" + path) << std::string(size, 'x');
+    }
+    void folder(const std::string& path) const { fs::create_directories(c_ + "/" + path); }
+
+    void writeSettings(const std::string& text) const {
+        std::ofstream(dir_ + "/zan.ini") << text;
+        profile::testing::clearCache();
+    }
+    void writeWinIni(const std::string& text) const {
+        std::ofstream(dir_ + "/win.ini") << text;
+        profile::testing::clearCache();
+    }
+    std::string settings() const {
+        std::ifstream in(dir_ + "/zan.ini");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Makes drive and directory current (as the panel of section 0 would restore them).
+    static void makeCurrent(const char* path) {
+        char text[128];
+        std::strcpy(text, path);
+        ASSERT_TRUE(DlgDirList(HWND(), text, 0, 0, 0)) << path;
+    }
+
+    // A panel through the frame's command, from panel section `section`; it becomes active.
+    HWND openPanel(int section = 0) {
+        SendMessage(app.frame, WM_COMMAND, CMD_RESTORE_PANEL, section);
+        session.pump();
+        return app.activePanel;
+    }
+
+    static PanelView view(HWND panel) {
+        PanelView v;
+        LockedPanelState state(panel);
+        EXPECT_TRUE(state) << "panel " << panel.value << " has no state";
+        if (!state) return v;
+        v.state = *state.get();
+        if (state->entries) {
+            const auto* entries = static_cast<const FileEntry*>(LocalLock(state->entries));
+            v.entries.assign(entries, entries + state->entryCount);
+            LocalUnlock(state->entries);
+        }
+        return v;
+    }
+
+    static std::string titleOf(HWND window) {
+        char text[256] = {};
+        GetWindowText(window, text, sizeof text);
+        return text;
+    }
+
+    static std::string currentDirectory() {
+        char buffer[64] = {};
+        dosGetCurrentDirectory(0, buffer);
+        return std::string(1, static_cast<char>('a' + dosGetCurrentDisk())) + ":\\" + buffer;
+    }
+
+    static std::string dump() {
+        std::ostringstream out;
+        dumpPanels(out);
+        return out.str();
+    }
+
+    // Runs a script through the program's message loop until it has ended and all is done.
+    // Returns what the script's dumps wrote.
+    std::string runScript(const std::string& text) {
+        std::ostringstream out;
+        std::string error;
+        std::unique_ptr<ScriptRunner> runner = startScriptText(text, out, error);
+        EXPECT_TRUE(runner) << error;
+        if (!runner) return "";
+        MSG msg;
+        while (GetMessage(&msg, HWND(), 0, 0)) {
+            if (TranslateMDISysAccel(app.mdiClient, &msg)) continue;
+            if (TranslateAccelerator(app.frame, accelerators_, &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        EXPECT_EQ(runner->error(), "");
+        return out.str();
+    }
+
+    static RECT windowRect(HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        return r;
+    }
+    static RECT clientRect(HWND window) {
+        RECT r;
+        GetClientRect(window, &r);
+        return r;
+    }
+    // A screen pixel (0x00RRGGBB) at a point of a window's client area.
+    static uint32_t pixel(HWND window, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        return screenSurface().row(p.y)[p.x] & 0xFFFFFF;
+    }
+};
+
+}  // namespace panel_test

@@ -1,0 +1,399 @@
+// The command dispatcher in the running program: the real start-up with its panels on a
+// temporary drive C, driven by scripted keys and checked with "dump panels".
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+#include "panels/file_list.h"
+#include "panels/panel_window.h"
+#include "platform/dos.h"
+#include "platform/dos/drive_map.h"
+#include "platform/kernel/module_paths.h"
+#include "resources/command_ids.h"
+#include "shell/menu_info.h"
+#include "shell/win_main.h"
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One panel of a "dump panels" output: its fields and its entries' fields.
+struct DumpedPanel {
+    std::map<std::string, std::string> fields;
+    std::vector<std::map<std::string, std::string>> entries;
+
+    std::string operator[](const std::string& key) const {
+        auto it = fields.find(key);
+        return it == fields.end() ? "(none)" : it->second;
+    }
+    std::string cursorName() const {
+        const size_t cursor = std::stoul((*this)["cursor"]);
+        if (cursor >= entries.size()) return "?";
+        const auto& e = entries[cursor];
+        return e.at("name") + (e.at("ext").empty() ? "" : "." + e.at("ext"));
+    }
+};
+
+// The key=value words of a dump line; quoted values lose their quotes and escapes.
+std::map<std::string, std::string> dumpFields(const std::string& line) {
+    std::map<std::string, std::string> fields;
+    size_t at = line.find_first_not_of(' ');
+    at = line.find(' ', at);  // after "panel" or "entry"
+    while (at != std::string::npos && at < line.size()) {
+        at = line.find_first_not_of(' ', at);
+        if (at == std::string::npos) break;
+        const size_t equals = line.find('=', at);
+        const std::string key = line.substr(at, equals - at);
+        std::string value;
+        at = equals + 1;
+        if (at < line.size() && line[at] == '"') {
+            for (++at; at < line.size() && line[at] != '"'; ++at) {
+                if (line[at] == '\\' && at + 1 < line.size()) ++at;
+                value += line[at];
+            }
+            ++at;
+        } else {
+            const size_t end = line.find(' ', at);
+            value = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end;
+        }
+        fields[key] = value;
+    }
+    return fields;
+}
+
+std::vector<std::vector<DumpedPanel>> parseDumps(const std::string& text) {
+    std::vector<std::vector<DumpedPanel>> dumps;
+    std::istringstream lines(text);
+    std::string line;
+    bool inDump = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("panel ", 0) == 0) {
+            if (!inDump) dumps.emplace_back();
+            inDump = true;
+            dumps.back().push_back({dumpFields(line), {}});
+        } else if (line.rfind("  entry ", 0) == 0 && inDump) {
+            dumps.back().back().entries.push_back(dumpFields(line));
+        } else if (line == "end panels") {
+            inDump = false;
+        }
+    }
+    return dumps;
+}
+
+class Commands : public ShellTest {
+protected:
+    std::string c;
+    HACCEL accelerators;
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        dosResetDrives();
+        c = dir + "/c";
+        fs::create_directories(c);
+        ASSERT_TRUE(dosMapDrive('c', c));
+        dosInstallProfileResolver();
+        dosSelectDisk(2);
+        module::setModuleSearchFolder(ZANBMP_FOLDER);
+        // Menu Information, Save Directory, Drive Menu.
+        winIni("");
+    }
+    void TearDown() override {
+        module::setModuleSearchFolder("");
+        dosResetDrives();
+        ShellTest::TearDown();
+    }
+
+    void winIni(const std::string& more) {
+        writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\nOPTIONS=200\n" + more);
+    }
+    void start() {
+        ASSERT_TRUE(RegisterWindowClasses(app.instance));
+        ASSERT_TRUE(StartProgram(app.instance, SW_SHOWNORMAL, accelerators));
+    }
+    // Runs the program's loop over the script; "dump panels" steps are followed by an end mark
+    // so that the output splits into dumps.
+    std::vector<std::vector<DumpedPanel>> run(const std::string& steps) {
+        std::string marked;
+        std::istringstream lines(steps);
+        std::string line;
+        while (std::getline(lines, line)) {
+            marked += line + "\n";
+            if (line == "dump panels") marked += "check end\n";
+        }
+        checks["end"] = [this] { scriptOutput << "end panels\n"; };
+        scriptOutput.str("");
+        script(marked);
+        RunMessageLoop(accelerators);
+        return parseDumps(scriptOutput.str());
+    }
+    void file(const std::string& path, size_t size = 0) const {
+        fs::create_directories(fs::path(c + "/" + path).parent_path());
+        std::ofstream(c + "/" + path) << std::string(size, 'x');
+    }
+    static RECT windowRect(HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        return r;
+    }
+    static const DumpedPanel& active(const std::vector<DumpedPanel>& dump) {
+        for (const DumpedPanel& p : dump) {
+            if (p["active"] == "1") return p;
+        }
+        static const DumpedPanel none;
+        ADD_FAILURE() << "no active panel";
+        return none;
+    }
+    // The texts of the windows inside the active window (a message box's text among them).
+    static std::string activeWindowTexts() {
+        std::string texts;
+        EnumChildWindows(
+            GetActiveWindow(),
+            [](HWND child, LPARAM into) {
+                reinterpret_cast<std::string*>(into)->append(textOf(child) + "|");
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        return texts;
+    }
+};
+
+TEST_F(Commands, BackspaceAndShiftBackspaceGoUpWithTheCursorOnTheDirectoryLeft) {
+    fs::create_directories(c + "/dos/util");
+    file("dos/util/x.com");
+    file("zz");
+    writeFile("c/zan.ini", "[FL0]\nPATH=c:\\dos\\util\\\n[FL1]\nPATH=c:\\\n");
+    start();
+    const auto dumps = run("key BACK\ndump panels\n"
+                           "key shift+BACK\ndump panels\n"
+                           "key BACK\nkey shift+BACK\ntype .\ndump panels\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(active(dumps[0])["path"], "\\dos\\");
+    EXPECT_EQ(active(dumps[0]).cursorName(), "util");
+    EXPECT_EQ(active(dumps[0])["title"], "c:\\dos\\*.*");
+    EXPECT_EQ(active(dumps[1])["path"], "\\");
+    EXPECT_EQ(active(dumps[1]).cursorName(), "dos");
+    // At the root nothing happens: the cursor stays.
+    EXPECT_EQ(active(dumps[2])["path"], "\\");
+    EXPECT_EQ(active(dumps[2]).cursorName(), "dos");
+}
+
+TEST_F(Commands, CtrlLetterAndTheDriveBarChangeToDrivesThatExist) {
+    file("on_c");
+    start();
+    // No drive d yet: nothing changes.
+    const auto before = run("key ctrl+D\ndump panels\n");
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(active(before[0])["drive"], "c");
+
+    const std::string d = dir + "/d";
+    fs::create_directories(d + "/on_d");
+    ASSERT_TRUE(dosMapDrive('d', d));
+    const auto after = run("key ctrl+D\ndump panels\n");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(active(after[0])["drive"], "d");
+    EXPECT_EQ(active(after[0])["title"], "d:\\*.*");
+    EXPECT_EQ(active(after[0]).entries.at(0).at("name"), "on_d");
+
+    SendMessage(app.frame, WM_COMMAND, CMD_FIRST_DRIVE + 2, 0);
+    LockedPanelState state(app.activePanelState);
+    EXPECT_EQ(state->drive, 'c');
+    SendMessage(app.frame, WM_COMMAND, CMD_FIRST_DRIVE + 25, 0);  // z: no such drive
+    EXPECT_EQ(state->drive, 'c');
+}
+
+TEST_F(Commands, RereadShowsWhatChangedOnDiskAndExitAsksToEndTheSession) {
+    start();
+    file("later.txt");
+    std::string question;
+    checks["box"] = [&] { question = activeWindowTexts(); };
+    const auto dumps = run("key ctrl+R\ndump panels\nkey alt+F\nkey E\ncheck box\nkey ESCAPE\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_FALSE(active(dumps[0]).entries.empty());
+    EXPECT_EQ(active(dumps[0]).entries.back().at("name"), "later");
+    EXPECT_NE(question.find("End ZAN Session ?"), std::string::npos) << question;
+    EXPECT_TRUE(IsWindow(app.frame));  // not confirmed
+}
+
+TEST_F(Commands, AfterEveryCommandTheMenuInformationLineIsEmpty) {
+    start();
+    const HWND panels[] = {app.activePanel, app.targetPanel};
+    for (const WORD command : {CMD_REREAD, CMD_NEW_TREE, CMD_HELP_INDEX, CMD_SORT_SIZE, WORD(20), WORD(999),
+                               CMD_FIRST_SHORTCUT, CMD_CLOSE, CMD_VIEW}) {
+        ShowMenuInfo(app.frame, 280);
+        ASSERT_EQ(app.lastInfoText, 280);
+        SendMessage(app.frame, WM_COMMAND, command, 0);
+        EXPECT_EQ(app.lastInfoText, 0) << command;
+    }
+    // None of them opened or closed a panel or started help.
+    EXPECT_EQ(app.panelCount, 2);
+    EXPECT_TRUE(IsWindow(panels[0]) && IsWindow(panels[1]));
+    EXPECT_FALSE(app.helpUsed);
+}
+
+TEST_F(Commands, NewFilelistReadsSectionZeroAndWindowCommandsWorkOnThePanels) {
+    fs::create_directories(c + "/dos");
+    writeFile("c/zan.ini", "[FL0]\nPATH=c:\\dos\\\n[FL1]\nPATH=c:\\\n");
+    start();
+    SendMessage(app.frame, WM_COMMAND, CMD_NEW_FILELIST, 0);
+    ASSERT_EQ(app.panelCount, 3);
+    const HWND created = app.activePanel;
+    EXPECT_EQ(textOf(created), "c:\\dos\\*.*");
+
+    // Tab activates the next panel; the window list's entries activate theirs.
+    run("key TAB\n");
+    EXPECT_NE(app.activePanel, created);
+    SendMessage(app.frame, WM_COMMAND, GetWindowWord(created, GWW_ID), 0);
+    EXPECT_EQ(app.activePanel, created);
+
+    SendMessage(app.frame, WM_COMMAND, CMD_TILE, 0);
+    RECT first, second;
+    GetWindowRect(app.activePanel, &first);
+    GetWindowRect(app.targetPanel, &second);
+    RECT overlap;
+    EXPECT_FALSE(IntersectRect(&overlap, &first, &second));
+}
+
+TEST_F(Commands, ThePopupsOpenAtTheMousePosition) {
+    start();
+    WORD command = CMD_SORT_POPUP;
+    checks["post"] = [&] { PostMessage(app.frame, WM_COMMAND, command, 0); };
+    std::vector<RECT> popups;
+    checks["popup"] = [&] {
+        const HWND popup = FindWindow("#32768", nullptr);
+        if (popup) popups.push_back(windowRect(popup));
+    };
+    run("move 200 150\ncheck post\ncheck popup\nkey ESCAPE\n");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].left, 200);
+    EXPECT_EQ(popups[0].top, 150);
+    // Without directory shortcuts there is no Change-fast popup to open.
+    command = CMD_CHANGE_FAST_POPUP;
+    run("check post\ncheck popup\n");
+    EXPECT_EQ(popups.size(), 1u);
+    for (const std::string& starved : session.starvations()) EXPECT_EQ(starved, "main loop waited for input");
+}
+
+// A recorder program that writes the words it was started with into `record`.
+class StartedPrograms : public Commands {
+protected:
+    std::string recorder, record;
+
+    void SetUp() override {
+        Commands::SetUp();
+        recorder = dir + "/rec";
+        record = dir + "/record";
+        std::ofstream(recorder) << "#!/bin/sh\necho \"$@\" > " << record << ".tmp && mv " << record << ".tmp " << record
+                                << "\n";
+        ::chmod(recorder.c_str(), 0755);
+        file("a.txt");
+        fs::create_directories(c + "/sub");
+    }
+    // What the recorder was started with, waiting up to five seconds for it; "" when it was not.
+    std::string recorded(std::chrono::milliseconds patience = std::chrono::seconds(5)) const {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        while (!fs::exists(record) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::ifstream in(record);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+};
+
+TEST_F(StartedPrograms, ViewAndEditStartTheirProgramOnTheFileUnderTheCursor) {
+    winIni("VIEW=viewer.exe\nEDIT=editor.exe\n[Programs]\nviewer.exe=" + recorder + " --view\neditor.exe=" + recorder +
+           " --edit\n");
+    start();
+    // The cursor is on the directory sub, listed before the file: nothing starts.
+    run("key F3\nkey F4\n");
+    EXPECT_EQ(recorded(std::chrono::milliseconds(300)), "");
+    run("key DOWN\nkey F4\n");
+    EXPECT_EQ(recorded(), "--edit " + c + "/a.txt");
+    fs::remove(record);
+    run("key F3\n");
+    EXPECT_EQ(recorded(), "--view " + c + "/a.txt");
+    EXPECT_FALSE(IsIconic(app.frame));
+}
+
+TEST_F(StartedPrograms, AViewerThatCannotStartIsReportedWithItsCommandLine) {
+    const std::string longName(120, 'v');
+    struct Case {
+        std::string viewer;
+        std::string shown;
+    } const cases[] = {
+        {"missing.exe", "Unable to start program\nmissing.exe a.txt\n!"},
+        // Longer than DOS can pass: not started, whatever it names.
+        {recorder + " " + longName, "Unable to start program"},
+    };
+    for (const Case& k : cases) {
+        winIni("VIEW=" + k.viewer + "\n");
+        std::string texts;
+        checks["box"] = [&] { texts = activeWindowTexts(); };
+        if (!app.frame) start();
+        run("key HOME\nkey DOWN\nkey F3\ncheck box\nkey RETURN\n");
+        EXPECT_NE(texts.find(k.shown), std::string::npos) << texts;
+        EXPECT_EQ(recorded(std::chrono::milliseconds(300)), "");
+    }
+}
+
+// The real program, twice: the panels written at exit come back at the next start.
+TEST_F(Commands, PanelsSurviveARestartWithTheirSettings) {
+    fs::create_directories(c + "/dos/util");
+    fs::create_directories(c + "/work");
+    file("dos/a.txt", 10);
+    file("dos/b.txt", 20);
+    file("dos/c.com", 30);
+    // Save Directory, Save Filter, Save Sortorder, Menu Information, Drive Menu.
+    writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\nOPTIONS=248\n");
+    writeFile("c/zan.ini", "[ZO Zod 3]\nNUMPANELS=2\n"
+                           "[FL0]\nDISPOPT=255\nSORT=2\nPATH=c:\\dos\\\nFILTER=2*.txt\n"
+                           "[FL1]\nDISPOPT=95\nSORT=-127\nPATH=c:\\work\\\nFILTER=1exe pif com\n");
+    auto runProgram = [&](const std::string& steps, std::string& out) {
+        writeFile("script", steps);
+        const std::string command = std::string(ZAN30E_PROGRAM) + " --headless --win-ini " + dir + "/win.ini --drive c=" +
+                                    c + " --script " + dir + "/script 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        size_t n;
+        while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        return pipe ? WEXITSTATUS(pclose(pipe)) : -1;
+    };
+    // A new panel from section 0 goes on top; it goes up to the root; the session ends.
+    std::string first;
+    ASSERT_EQ(runProgram("key alt+F\nkey N\nkey BACK\nkey alt+F4\nkey RETURN\n", first), 0) << first;
+    const std::string saved = readFile("c/zan.ini");
+    EXPECT_NE(saved.find("NUMPANELS=3"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[FL0]\nDISPOPT=255\nSORT=2\nPATH=c:\\\nFILTER=2*.txt\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[FL1]\nDISPOPT=255\nSORT=2\nPATH=c:\\dos\\\nFILTER=2*.txt\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[FL2]\nDISPOPT=95\nSORT=-127\nPATH=c:\\work\\\nFILTER=1exe pif com\n"), std::string::npos)
+        << saved;
+
+    std::string second;
+    ASSERT_EQ(runProgram("dump panels\n", second), 0) << second;
+    const auto dumps = parseDumps(second);
+    ASSERT_EQ(dumps.size(), 1u) << second;
+    const std::vector<DumpedPanel>& panels = dumps[0];
+    ASSERT_EQ(panels.size(), 3u) << second;
+    EXPECT_EQ(panels[0]["title"], "c:\\*.txt");
+    EXPECT_EQ(panels[0]["active"], "1");
+    EXPECT_EQ(panels[0]["sort"], "2");
+    EXPECT_EQ(panels[1]["title"], "c:\\dos\\*.txt <N>");
+    EXPECT_EQ(panels[1]["target"], "1");
+    ASSERT_EQ(panels[1].entries.size(), 4u) << second;  // .., util, then b.txt and a.txt by size
+    EXPECT_EQ(panels[1].entries[2].at("name"), "b");
+    EXPECT_EQ(panels[2]["title"], "c:\\work\\exe");
+    EXPECT_EQ(panels[2]["display"], "95");
+    EXPECT_EQ(panels[2]["sort"], "129");
+    EXPECT_EQ(panels[2]["filter"], "1");
+}
+
+}  // namespace
+}  // namespace shelltest
