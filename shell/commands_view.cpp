@@ -16,6 +16,9 @@ constexpr int MSG_UNABLE_TO_START = 130;  // "Unable to start program\n~\n!"
 constexpr int PROGRAM_SIZE = 128;         // VIEW and EDIT are read up to 127 characters
 constexpr size_t LONGEST_COMMAND_LINE = 127;
 constexpr UINT FIRST_INSTANCE = 32;  // WinExec results below this are failures
+// The message service inserts a text only while text and message stay below 128 characters
+// together; message 130 has 27, so a longer line is shown by its beginning and "...".
+constexpr size_t LONGEST_SHOWN_LINE = 100;
 
 // The name and extension of the file under the active panel's cursor; false when the panel is
 // empty or the cursor stands on a directory.
@@ -58,7 +61,11 @@ void startOnCurrentFile(HWND frame, CurrentFileProgram program) {
     const std::string commandLine = std::string(programName) + " " + fileName;
     // DOS passes at most 127 characters; a longer line is not cut to something else.
     if (commandLine.size() > LONGEST_COMMAND_LINE || WinExec(commandLine.c_str(), SW_SHOWNORMAL) < FIRST_INSTANCE) {
-        ShowMessage(frame, MSG_UNABLE_TO_START, commandLine.c_str());
+        std::string shown = commandLine;
+        if (shown.size() > LONGEST_SHOWN_LINE) {
+            shown = shown.substr(0, LONGEST_SHOWN_LINE - 3) + "...";
+        }
+        ShowMessage(frame, MSG_UNABLE_TO_START, shown.c_str());
     }
 }
 

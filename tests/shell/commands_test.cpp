@@ -330,8 +330,8 @@ TEST_F(StartedPrograms, AViewerThatCannotStartIsReportedWithItsCommandLine) {
         std::string shown;
     } const cases[] = {
         {"missing.exe", "Unable to start program\nmissing.exe a.txt\n!"},
-        // Longer than DOS can pass: not started, whatever it names.
-        {recorder + " " + longName, "Unable to start program"},
+        // Longer than DOS can pass: not started, whatever it names; the box shows how it begins.
+        {recorder + " " + longName, "Unable to start program\n" + (recorder + " " + longName).substr(0, 97) + "...\n!"},
     };
     for (const Case& k : cases) {
         winIni("VIEW=" + k.viewer + "\n");
