@@ -2,10 +2,8 @@
 //
 // Creates (once, then reuses) folders of 2,000, 10,000 and 50,000 files under /tmp, maps them as
 // drive c and prints, per folder, the median time of readDirectory (sorted by name) and of
-// `ls -l` (spawned, output to /dev/null), and their ratio. A listing lives in one local block,
-// which holds at most 65535 bytes (2,520 entries): for bigger folders the figures also show the
-// directory search alone over every file and the sort of that many entries, which together are
-// what a listing without that limit would cost.
+// `ls -l` (spawned, output to /dev/null), and their ratio, with the directory search alone over
+// every file and the sort of that many entries beside them, to show where the time goes.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
