@@ -14,6 +14,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/user/automation.h"
+#include "platform/user/winexec_plan.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
 #include "shell/win_main.h"
@@ -67,6 +68,8 @@ HINSTANCE probeBitmapLibrary(std::ostream& err) {
     return library;
 }
 
+constexpr UINT kDefaultViewerString = 100;  // "notiz.exe"
+
 }  // namespace
 
 int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
@@ -75,6 +78,11 @@ int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     selectHostFolder(std::filesystem::current_path(ec).string());
     const HINSTANCE instance = registerProgramResources();
+    // The default viewer and editor open files with the desktop's own choice of program, unless
+    // WIN.INI [Programs] names another host command for them.
+    char defaultViewer[16] = {};
+    if (LoadString(instance, kDefaultViewerString, defaultViewer, sizeof defaultViewer) > 0)
+        user::setDefaultHostCommand(defaultViewer, "xdg-open");
     if (!installHostDisplay(options, err)) return 1;
     std::unique_ptr<ScriptRunner> runner;
     if (!options.script.empty()) {

@@ -64,7 +64,12 @@ std::optional<std::string> dosExecutable(const std::string& program, DosEntry& s
     return std::nullopt;
 }
 
-// Step 2: the host command WIN.INI [Programs] gives for the program's file name.
+std::vector<std::pair<std::string, std::string>>& defaultHostCommands() {
+    static std::vector<std::pair<std::string, std::string>> defaults;
+    return defaults;
+}
+
+// Step 2: the host command WIN.INI [Programs] gives for the program's file name, else a default.
 std::vector<std::string> programsEntry(const std::string& program) {
     if (cmdline::dosFileName(program).empty()) return {};
     std::vector<char> keys(4096, '\0');
@@ -75,6 +80,9 @@ std::vector<std::string> programsEntry(const std::string& program) {
         GetProfileString(kProgramsSection, key, "", value.data(), static_cast<int>(value.size()));
         std::vector<std::string> words = cmdline::splitHostCommand(value.data());
         if (!words.empty()) return words;
+    }
+    for (const auto& [dosName, hostCommand] : defaultHostCommands()) {
+        if (cmdline::sameFileName(dosName, program)) return cmdline::splitHostCommand(hostCommand);
     }
     return {};
 }
@@ -127,6 +135,17 @@ UINT failureFor(DosEntry seen, bool bare) {
 }
 
 }  // namespace
+
+void setDefaultHostCommand(const std::string& dosName, const std::string& hostCommand) {
+    auto& defaults = defaultHostCommands();
+    for (auto& entry : defaults) {
+        if (cmdline::sameFileName(entry.first, dosName)) {
+            entry.second = hostCommand;
+            return;
+        }
+    }
+    defaults.emplace_back(dosName, hostCommand);
+}
 
 bool planLaunch(std::string_view oemCommandLine, LaunchPlan& plan, UINT& error) {
     plan = LaunchPlan{};

@@ -28,12 +28,17 @@ struct LaunchPlan {
     std::string workingFolder;      // host folder of the current DOS directory
 };
 
+// A host command for a DOS program name that WIN.INI [Programs] does not name (the host entry
+// gives the program's default viewer a host counterpart this way); an entry in [Programs] wins.
+void setDefaultHostCommand(const std::string& dosName, const std::string& hostCommand);
+
 // Builds the plan for `oemCommandLine`. The program is, in this order:
 //  1. the DOS path of a host executable (relative to the current DOS directory); a name ending
 //     in .exe, .com or .pif may also stand for the host executable of that name without the
 //     extension. A .bat file is never run: no command interpreter exists to run it.
 //  2. the entry of WIN.INI [Programs] whose key has the program's file name (letter case aside;
-//     the key may carry a path): a host command, a program with fixed arguments.
+//     the key may carry a path): a host command, a program with fixed arguments; without such an
+//     entry, a default the host set with setDefaultHostCommand.
 //  3. for a name without drive and directory, the host program of the name without extension,
 //     in lower case, on the host PATH.
 // A DOS entry that exists but cannot be run stops the search before 3 (5, or 11 for a .bat), so

@@ -1,5 +1,6 @@
 // WinExec: how the program of a DOS command line is found, what its arguments and working folder
 // become, what the started program inherits, and the failure codes.
+#include "platform/user/winexec_plan.h"
 #include "winexec_fixture.h"
 
 namespace usertest {
@@ -64,6 +65,16 @@ TEST_F(ExecTest, FileNamesWithShellCharactersArriveAsOnePlainArgument) {
     EXPECT_EQ(r.arguments, expected);
     for (const fs::path& folder : {drive / "odd", drive / "odd2", drive, base})
         EXPECT_FALSE(fs::exists(folder / "pwned")) << folder;
+}
+
+TEST_F(ExecTest, ADefaultHostCommandServesUntilProgramsNamesTheProgram) {
+    writeRecorder(bin / "zanrec");
+    writeFile(drive / "readme.txt", "r");
+    user::setDefaultHostCommand("notiz.exe", "zanrec --default");
+    const std::string readme = (drive / "readme.txt").string();
+    EXPECT_EQ(run("notiz.exe readme.txt").arguments, (std::vector<std::string>{"--default", readme}));
+    writeWinIni("[Programs]\nnotiz.exe=zanrec --mine\n");
+    EXPECT_EQ(run("notiz.exe readme.txt").arguments, (std::vector<std::string>{"--mine", readme}));
 }
 
 TEST_F(ExecTest, ProgramsSectionMapsDosNamesToHostCommands) {
