@@ -80,10 +80,10 @@ void runLs(const std::string& folder) {
 }
 
 // The directory search alone: every item of the folder, as readDirectory asks for them.
-int searchOnly(const char* spec) {
+int searchOnly(const char* searchPath) {
     DosFindData found{};
     int items = 0;
-    for (int error = dosFindFirst(spec, FA_DIREC | FA_HIDDEN | FA_SYSTEM, found); error == 0;
+    for (int error = dosFindFirst(searchPath, FA_DIREC | FA_HIDDEN | FA_SYSTEM, found); error == 0;
          error = dosFindNext(found)) {
         ++items;
     }
@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
         });
         const double lsMs = medianMs(repetitions, [&] { runLs(folder); });
 
-        const std::string spec = directory + "*.*";
+        const std::string searchPath = directory + "*.*";
         int items = 0;
-        const double searchMs = medianMs(repetitions, [&] { items = searchOnly(spec.c_str()); });
+        const double searchMs = medianMs(repetitions, [&] { items = searchOnly(searchPath.c_str()); });
         // The sort of a full listing of that many entries, from the search order.
         std::vector<FileEntry> entries(static_cast<size_t>(items));
         for (size_t i = 0; i < entries.size(); ++i) {

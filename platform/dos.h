@@ -181,11 +181,11 @@ DosDriveKind dosDriveKind(char letter);
 // The mapped drives, bit 0 = A.
 uint32_t dosMappedDrives();
 
-// 4Eh: starts a search for `spec` (a path whose last component may hold "*" and "?") and
+// 4Eh: starts a search for `searchPath` (a path whose last component may hold "*" and "?") and
 // delivers the first match. `attributes` adds hidden, system and directory entries to the normal
 // ones; exactly FA_LABEL finds only the volume label. "." and ".." come first in a subdirectory,
 // then the entries in DOS name order. 2, 3, 15, or 18 when nothing matches.
-int dosFindFirst(const char* spec, uint8_t attributes, DosFindData& data);
+int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data);
 // 4Fh: the next match of the search held in `data`; 18 when there is none (the search then ends).
 int dosFindNext(DosFindData& data);
 

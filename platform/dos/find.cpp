@@ -157,7 +157,7 @@ size_t activeSearches() { return table().searches.size(); }
 
 using namespace dos;
 
-int dosFindFirst(const char* spec, uint8_t attributes, DosFindData& data) {
+int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) {
     // A new search in a record ends the one the record held.
     if (const uint32_t old = idOf(data)) {
         const auto it = findSearch(old);
@@ -167,7 +167,7 @@ int dosFindFirst(const char* spec, uint8_t attributes, DosFindData& data) {
 
     ResolvedPath dir;
     std::string patternText;
-    if (const int error = resolveSearch(spec, dir, patternText)) return error;
+    if (const int error = resolveSearch(searchPath, dir, patternText)) return error;
     if (patternText.empty()) return DOSERR_NO_MORE_FILES;
     const std::optional<Fcb> pattern = parsePattern(patternText);
     if (!pattern) return DOSERR_FILE_NOT_FOUND;

@@ -85,9 +85,9 @@ int resolvePath(const char* path, PathRole role, ResolvedPath& out) {
     return badLast ? kBadLastName : 0;
 }
 
-int resolveSearch(const char* spec, ResolvedPath& dir, std::string& pattern) {
-    if (!spec) return DOSERR_PATH_NOT_FOUND;
-    const std::string text(spec);
+int resolveSearch(const char* searchPath, ResolvedPath& dir, std::string& pattern) {
+    if (!searchPath) return DOSERR_PATH_NOT_FOUND;
+    const std::string text(searchPath);
     size_t cut = text.find_last_of("\\/");
     if (cut == std::string::npos) cut = text.size() >= 2 && text[1] == ':' ? 1 : std::string::npos;
     pattern = cut == std::string::npos ? text : text.substr(cut + 1);

@@ -29,9 +29,9 @@ struct ResolvedPath {
 // name, or the directory part is longer than 64 characters, kBadLastName (see above).
 int resolvePath(const char* path, PathRole role, ResolvedPath& out);
 
-// Splits a search specification into its directory (resolved as a Directory) and its last
+// Splits a search path into its directory (resolved as a Directory) and its last
 // component, the pattern (kept as it was written).
-int resolveSearch(const char* spec, ResolvedPath& dir, std::string& pattern);
+int resolveSearch(const char* searchPath, ResolvedPath& dir, std::string& pattern);
 
 // "\A\B" for a list of components ("\" for the root).
 std::string pathText(const DosPath& components);

@@ -40,15 +40,15 @@ bool isFile(const std::string& path) {
     return dosGetAttributes(path.c_str(), attributes) == 0 && !(attributes & FA_DIREC);
 }
 
-// A path spec split into the drive and directory to make current and the file pattern.
-struct Spec {
+// A DOS path split into the drive and directory to make current and the file pattern.
+struct PathSpec {
     int drive = -1;        // 0 = A; -1 = the current drive
     std::string directory;  // OEM, without the drive; empty = the drive's current directory
     std::string pattern;    // OEM
 };
 
-Spec splitSpec(const std::string& oem) {
-    Spec s;
+PathSpec splitSpec(const std::string& oem) {
+    PathSpec s;
     std::string rest = oem;
     if (rest.size() >= 2 && rest[1] == ':') {
         char letter = static_cast<char>(rest[0] | 0x20);
@@ -70,9 +70,9 @@ Spec splitSpec(const std::string& oem) {
     return s;
 }
 
-// Makes the spec's directory the current one of its drive, then its drive current. Nothing
+// Makes the path's directory the current one of its drive, then its drive current. Nothing
 // changes when either does not exist.
-bool changeTo(const Spec& s) {
+bool changeTo(const PathSpec& s) {
     if (s.drive >= 0 && !(s.drive < 26 && (dosMappedDrives() >> s.drive) & 1)) return false;
     std::string drivePrefix = s.drive >= 0 ? std::string(1, static_cast<char>('a' + s.drive)) + ":" : std::string();
     std::string dir = s.directory;
@@ -134,17 +134,17 @@ int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT fileT
     HWND list = listId ? GetDlgItem(dialog, listId) : HWND();
     if (listId && !list) return FALSE;
     std::string ansi = pathSpec ? pathSpec : "";
-    Spec spec = splitSpec(toOem(ansi.empty() ? std::string("*.*") : ansi));
-    if (!changeTo(spec)) return FALSE;
+    PathSpec searchPath = splitSpec(toOem(ansi.empty() ? std::string("*.*") : ansi));
+    if (!changeTo(searchPath)) return FALSE;
 
     // The pattern alone goes back to the caller, where it fits in the text that was there.
-    std::string pattern = spec.pattern;
+    std::string pattern = searchPath.pattern;
     OemToAnsi(pattern.c_str(), pattern.data());
     if (pathSpec && pattern.size() <= ansi.size() && pattern != ansi) std::strcpy(pathSpec, pattern.c_str());
 
     if (list) {
         SendMessage(list, LB_RESETCONTENT, 0, 0);
-        std::vector<std::string> entries = filesOf(spec.pattern, fileType);
+        std::vector<std::string> entries = filesOf(searchPath.pattern, fileType);
         if (fileType & DDL_DIRECTORY)
             for (std::string& d : directoriesOf(fileType)) entries.push_back(std::move(d));
         if (fileType & DDL_DRIVES)

@@ -29,7 +29,7 @@ std::string displayName(const char* oem) {
 
 }  // namespace
 
-LRESULT ListBox::listDirectory(UINT attributes, LPCSTR spec) {
+LRESULT ListBox::listDirectory(UINT attributes, LPCSTR searchPath) {
     bool exclusive = (attributes & DDL_EXCLUSIVE) != 0;
     Placement placement = (style & LBS_SORT) ? Placement::Sorted : Placement::AtIndex;
     LRESULT last = LB_ERR;
@@ -39,7 +39,7 @@ LRESULT ListBox::listDirectory(UINT attributes, LPCSTR spec) {
         return r;
     };
 
-    std::string pattern = spec && *spec ? spec : "*.*";
+    std::string pattern = searchPath && *searchPath ? searchPath : "*.*";
     AnsiToOem(pattern.c_str(), pattern.data());
     auto hiddenBits = static_cast<uint8_t>(attributes & (FA_HIDDEN | FA_SYSTEM));
     DosFindData found{};

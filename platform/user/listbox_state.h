@@ -82,7 +82,7 @@ struct ListBox : controls::ControlState {
     void onVScroll(WPARAM code, int position);
 
     // --- LB_DIR (listbox_dir.cpp)
-    LRESULT listDirectory(UINT attributes, LPCSTR spec);
+    LRESULT listDirectory(UINT attributes, LPCSTR searchPath);
 
     // --- adding (listbox.cpp)
     LRESULT addItem(LPARAM value, int index, Placement placement);

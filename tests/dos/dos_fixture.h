@@ -75,10 +75,10 @@ struct Found {
 };
 
 // Every match of a search, in order.
-inline std::vector<Found> findAll(const char* spec, uint8_t attributes, int* firstError = nullptr) {
+inline std::vector<Found> findAll(const char* searchPath, uint8_t attributes, int* firstError = nullptr) {
     std::vector<Found> found;
     DosFindData data{};
-    int error = dosFindFirst(spec, attributes, data);
+    int error = dosFindFirst(searchPath, attributes, data);
     if (firstError) *firstError = error;
     while (error == 0) {
         found.push_back({data.name, data.attribute, data.size});
@@ -87,9 +87,9 @@ inline std::vector<Found> findAll(const char* spec, uint8_t attributes, int* fir
     return found;
 }
 
-inline std::vector<std::string> findNames(const char* spec, uint8_t attributes) {
+inline std::vector<std::string> findNames(const char* searchPath, uint8_t attributes) {
     std::vector<std::string> names;
-    for (const Found& f : findAll(spec, attributes)) names.push_back(f.name);
+    for (const Found& f : findAll(searchPath, attributes)) names.push_back(f.name);
     return names;
 }
 

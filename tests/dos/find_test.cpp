@@ -42,9 +42,9 @@ TEST_F(DosFind, RecordCarriesAttributesSizeAndDosName) {
     EXPECT_EQ(dots[1], (Found{"..", FA_DIREC, 0}));
 }
 
-TEST_F(DosFind, PatternsAndRelativeSpecifications) {
+TEST_F(DosFind, PatternsAndRelativeSearchPaths) {
     struct Case {
-        const char* spec;
+        const char* searchPath;
         Names names;
     };
     const Case cases[] = {
@@ -59,12 +59,12 @@ TEST_F(DosFind, PatternsAndRelativeSpecifications) {
         {"c:\\sub\\..\\sub\\.\\i*.*", {"INNER.C"}},
         {"c:\\sub\\..", {".."}},
     };
-    for (const Case& c : cases) EXPECT_EQ(findNames(c.spec, FA_DIREC), c.names) << c.spec;
+    for (const Case& c : cases) EXPECT_EQ(findNames(c.searchPath, FA_DIREC), c.names) << c.searchPath;
 }
 
 TEST_F(DosFind, ErrorsOfTheFirstCall) {
     struct Case {
-        const char* spec;
+        const char* searchPath;
         int error;
     };
     const Case cases[] = {
@@ -75,8 +75,8 @@ TEST_F(DosFind, ErrorsOfTheFirstCall) {
     };
     for (const Case& c : cases) {
         DosFindData data{};
-        EXPECT_EQ(dosFindFirst(c.spec, FA_DIREC, data), c.error) << c.spec;
-        EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES) << c.spec;
+        EXPECT_EQ(dosFindFirst(c.searchPath, FA_DIREC, data), c.error) << c.searchPath;
+        EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES) << c.searchPath;
     }
 }
 

@@ -86,10 +86,10 @@ protected:
         dosGetCurrentDirectory(0, dir);
         return std::string(1, static_cast<char>('a' + dosGetCurrentDisk())) + ":\\" + dir;
     }
-    std::vector<std::string> listed(const char* spec, UINT type) {
+    std::vector<std::string> listed(const char* searchPath, UINT type) {
         char buffer[128];
-        std::strcpy(buffer, spec);
-        EXPECT_TRUE(DlgDirList(dialog, buffer, 301, 401, type)) << spec;
+        std::strcpy(buffer, searchPath);
+        EXPECT_TRUE(DlgDirList(dialog, buffer, 301, 401, type)) << searchPath;
         return list().items;
     }
 };
@@ -98,7 +98,7 @@ using Names = std::vector<std::string>;
 
 TEST_F(DirectoryLists, TheKindsOfEntriesFollowTheFileTypeFlags) {
     struct Case {
-        const char* spec;
+        const char* searchPath;
         UINT type;
         Names names;
     };
@@ -112,11 +112,11 @@ TEST_F(DirectoryLists, TheKindsOfEntriesFollowTheFileTypeFlags) {
         {"readme.txt", DDL_READWRITE, {"readme.txt"}},
     };
     for (const Case& c : cases) {
-        Names got = listed(c.spec, c.type);
+        Names got = listed(c.searchPath, c.type);
         std::sort(got.begin(), got.end());
         Names want = c.names;
         std::sort(want.begin(), want.end());
-        EXPECT_EQ(got, want) << c.spec << " type " << std::hex << c.type;
+        EXPECT_EQ(got, want) << c.searchPath << " type " << std::hex << c.type;
     }
     EXPECT_EQ(shownPath(), "c:\\");
     if (hiddenKept) {
@@ -127,7 +127,7 @@ TEST_F(DirectoryLists, TheKindsOfEntriesFollowTheFileTypeFlags) {
 
 TEST_F(DirectoryLists, TheSpecsDriveAndDirectoryBecomeCurrentAndThePatternIsWrittenBack) {
     struct Case {
-        const char* spec;
+        const char* searchPath;
         const char* current;
         const char* writtenBack;
     };
@@ -138,10 +138,10 @@ TEST_F(DirectoryLists, TheSpecsDriveAndDirectoryBecomeCurrentAndThePatternIsWrit
     };
     for (const Case& c : cases) {
         char buffer[128];
-        std::strcpy(buffer, c.spec);
-        ASSERT_TRUE(DlgDirList(dialog, buffer, 301, 401, DDL_DIRECTORY)) << c.spec;
-        EXPECT_EQ(currentDirectory(), c.current) << c.spec;
-        EXPECT_STREQ(buffer, c.writtenBack) << c.spec << ": only what fits in the old text";
+        std::strcpy(buffer, c.searchPath);
+        ASSERT_TRUE(DlgDirList(dialog, buffer, 301, 401, DDL_DIRECTORY)) << c.searchPath;
+        EXPECT_EQ(currentDirectory(), c.current) << c.searchPath;
+        EXPECT_STREQ(buffer, c.writtenBack) << c.searchPath << ": only what fits in the old text";
         std::string shown = c.current;
         AnsiLower(shown.data());
         EXPECT_EQ(shownPath(), shown);
@@ -154,12 +154,12 @@ TEST_F(DirectoryLists, AMissingDirectoryDriveOrListChangesNothing) {
     listed("work\\*.*", DDL_DIRECTORY);
     Names before = list().items;
     int resets = list().resets;
-    for (const char* spec : {"c:\\nosuch\\*.*", "q:*.*", "d:\\nosuch", "nosuch\\"}) {
+    for (const char* searchPath : {"c:\\nosuch\\*.*", "q:*.*", "d:\\nosuch", "nosuch\\"}) {
         char buffer[128];
-        std::strcpy(buffer, spec);
-        EXPECT_FALSE(DlgDirList(dialog, buffer, 301, 401, DDL_DIRECTORY)) << spec;
-        EXPECT_STREQ(buffer, spec);
-        EXPECT_EQ(currentDirectory(), "c:\\WORK") << spec;
+        std::strcpy(buffer, searchPath);
+        EXPECT_FALSE(DlgDirList(dialog, buffer, 301, 401, DDL_DIRECTORY)) << searchPath;
+        EXPECT_STREQ(buffer, searchPath);
+        EXPECT_EQ(currentDirectory(), "c:\\WORK") << searchPath;
     }
     char buffer[] = "d:*.*";
     EXPECT_FALSE(DlgDirList(dialog, buffer, 302, 401, DDL_DIRECTORY)) << "no list box 302";
@@ -246,20 +246,20 @@ TEST_F(DirectoryLists, ASortedListBoxWalksTheTree) {
         EXPECT_TRUE(DlgDirSelect(chooser, chosen, 301)) << entry;
         return std::string(chosen) + "*.*";
     };
-    char spec[128] = "*.*";
-    ASSERT_TRUE(DlgDirList(chooser, spec, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
+    char searchPath[128] = "*.*";
+    ASSERT_TRUE(DlgDirList(chooser, searchPath, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
     EXPECT_EQ(items(), (Names{"[-c-]", "[-d-]", "[tools]", "[work]"}));
     // Walking as the directory chooser does: the selection with "*.*" added.
     std::string next = select("[work]");
-    std::strcpy(spec, next.c_str());
-    ASSERT_TRUE(DlgDirList(chooser, spec, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
+    std::strcpy(searchPath, next.c_str());
+    ASSERT_TRUE(DlgDirList(chooser, searchPath, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
     EXPECT_EQ(items(), (Names{"[-c-]", "[-d-]", "[..]"}));
     char shown[64];
     GetDlgItemText(chooser, 401, shown, sizeof shown);
     EXPECT_STREQ(shown, "c:\\work");
     next = select("[-d-]");
-    std::strcpy(spec, next.c_str());
-    ASSERT_TRUE(DlgDirList(chooser, spec, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
+    std::strcpy(searchPath, next.c_str());
+    ASSERT_TRUE(DlgDirList(chooser, searchPath, 301, 401, DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE));
     GetDlgItemText(chooser, 401, shown, sizeof shown);
     EXPECT_STREQ(shown, "d:\\");
     DestroyWindow(chooser);

@@ -42,9 +42,9 @@ protected:
         }
         return out;
     }
-    LRESULT dir(HWND l, UINT attributes, const char* spec) {
+    LRESULT dir(HWND l, UINT attributes, const char* searchPath) {
         SendMessage(l, LB_RESETCONTENT, 0, 0);
-        return SendMessage(l, LB_DIR, attributes, reinterpret_cast<LPARAM>(spec));
+        return SendMessage(l, LB_DIR, attributes, reinterpret_cast<LPARAM>(searchPath));
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(ListDir, FilesDirectoriesAndDrivesAsAskedFor) {
     // The result is the index of the last item added: where it went in the sorted list.
     struct Case {
         UINT attributes;
-        const char* spec;
+        const char* searchPath;
         Items want;
         LRESULT last;
     } cases[] = {
@@ -73,8 +73,8 @@ TEST_F(ListDir, FilesDirectoriesAndDrivesAsAskedFor) {
         {DDL_READWRITE, "d:\\*.*", {}, LB_ERR},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(dir(l, k.attributes, k.spec), k.last) << k.spec << " " << k.attributes;
-        EXPECT_EQ(items(l), k.want) << k.spec << " " << k.attributes;
+        EXPECT_EQ(dir(l, k.attributes, k.searchPath), k.last) << k.searchPath << " " << k.attributes;
+        EXPECT_EQ(items(l), k.want) << k.searchPath << " " << k.attributes;
     }
     if (hidden) {
         dir(l, DDL_HIDDEN, "c:\\*.sys");

@@ -9,8 +9,8 @@ namespace {
 // The DOS name a host file got in its folder (an alias for a host name DOS cannot hold).
 std::string dosNameIn(const char* dosFolder, const char* pattern) {
     DosFindData found{};
-    const std::string spec = std::string(dosFolder) + "\\" + pattern;
-    if (dosFindFirst(spec.c_str(), FA_NORMAL, found) != 0) return "<none>";
+    const std::string searchPath = std::string(dosFolder) + "\\" + pattern;
+    if (dosFindFirst(searchPath.c_str(), FA_NORMAL, found) != 0) return "<none>";
     return found.name;
 }
 
