@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "panels/file_list.h"
 #include "panels/listing_format.h"
 #include "panels/listing_paths.h"
@@ -38,30 +39,12 @@ const char* benchRoot = "/tmp/zan-file-list-bench";
 constexpr int FILE_COUNT = 10000;
 int messagesShown = 0;
 
-std::string ensureFolder() {
-    const std::string folder = std::string(benchRoot) + "/files";
-    const std::string marker = std::string(benchRoot) + "/files.done";
-    if (std::filesystem::exists(marker)) return folder;
-    std::filesystem::create_directories(folder);
-    for (int i = 0; i < FILE_COUNT; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/n%06d.dat", (i * 7919) % 1000000);
-        std::ofstream(folder + name) << (i % 97);
-    }
-    std::ofstream(marker) << FILE_COUNT;
-    return folder;
-}
+// Names in a scattered order, so the sort has work to do.
+int scattered(int i) { return (i * 7919) % 1000000; }
 
-double medianMs(int repetitions, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+std::string ensureFolder() { return bench::ensureFileFolder(benchRoot, "files", FILE_COUNT, "n%06d.dat", scattered); }
+
+using bench::medianMs;
 
 PanelState* lockHost(HWND host) {
     return static_cast<PanelState*>(LocalLock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE))));

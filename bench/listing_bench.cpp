@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "panels/listing_read.h"
 #include "panels/listing_sort.h"
 #include "platform/dos.h"
@@ -35,33 +36,11 @@ int messagesShown = 0;
 
 const char* benchRoot = "/tmp/zan-listing-bench";
 
-// Creates `count` empty files in the folder unless a marker says it is complete.
 std::string ensureFolder(int count) {
-    const std::string folder = std::string(benchRoot) + "/f" + std::to_string(count);
-    const std::string marker = std::string(benchRoot) + "/f" + std::to_string(count) + ".done";
-    if (std::filesystem::exists(marker)) {
-        return folder;
-    }
-    std::filesystem::create_directories(folder);
-    for (int i = 0; i < count; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/f%07d.dat", i);
-        std::ofstream(folder + name) << (i % 97);
-    }
-    std::ofstream(marker) << count;
-    return folder;
+    return bench::ensureFileFolder(benchRoot, "f" + std::to_string(count), count, "f%07d.dat");
 }
 
-double medianMs(int repetitions, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::medianMs;
 
 void runLs(const std::string& folder) {
     posix_spawn_file_actions_t actions;
