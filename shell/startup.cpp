@@ -40,19 +40,6 @@ SIZE pictureSize(int id) {
     return SIZE{bm.bmWidth, bm.bmHeight};
 }
 
-void measureScreen() {
-    char device[16];
-    LoadString(app.instance, DISPLAY_DEVICE_STRING, device, sizeof device);
-    HDC ic = CreateIC(device, nullptr, nullptr, nullptr);
-    TEXTMETRIC tm;
-    GetTextMetrics(ic, &tm);
-    DeleteDC(ic);
-    app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
-    const int line = tm.tmHeight + 1;
-    app.metrics.lineHeight = static_cast<WORD>(line % 2 ? line + 1 : line);
-    app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
-}
-
 bool createFrame() {
     char className[16], title[64];
     LoadString(app.instance, FRAME_CLASS_STRING, className, sizeof className);
@@ -84,14 +71,6 @@ void createWindowBrush() {
     brush.lbStyle = BS_SOLID;
     brush.lbColor = GetSysColor(COLOR_WINDOW);
     app.windowBrush = CreateBrushIndirect(&brush);
-}
-
-void measureCells() {
-    const SIZE drive = pictureSize(DRIVE_PICTURE);
-    const int lineHeight = app.metrics.lineHeight;
-    app.driveCell.cx = drive.cx + 2 * app.metrics.charWidth + 1;
-    app.driveCell.cy = std::max(lineHeight + lineHeight / 2, static_cast<int>(drive.cy)) + 4;
-    app.symbolCellWidth = static_cast<WORD>(pictureSize(SYMBOL_PICTURE).cx + 2);
 }
 
 // The help file lies beside the private settings file.
@@ -140,6 +119,27 @@ void showFrame(int showCommand) {
 
 }  // namespace
 
+void MeasureScreenMetrics() {
+    char device[16];
+    LoadString(app.instance, DISPLAY_DEVICE_STRING, device, sizeof device);
+    HDC ic = CreateIC(device, nullptr, nullptr, nullptr);
+    TEXTMETRIC tm;
+    GetTextMetrics(ic, &tm);
+    DeleteDC(ic);
+    app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
+    const int line = tm.tmHeight + 1;
+    app.metrics.lineHeight = static_cast<WORD>(line % 2 ? line + 1 : line);
+    app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
+}
+
+void MeasureCellSizes() {
+    const SIZE drive = pictureSize(DRIVE_PICTURE);
+    const int lineHeight = app.metrics.lineHeight;
+    app.driveCell.cx = drive.cx + 2 * app.metrics.charWidth + 1;
+    app.driveCell.cy = std::max(lineHeight + lineHeight / 2, static_cast<int>(drive.cy)) + 4;
+    app.symbolCellWidth = static_cast<WORD>(pictureSize(SYMBOL_PICTURE).cx + 2);
+}
+
 bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     app.instance = instance;
     // 1-3: the drag cursors, the bitmap library, the hourglass.
@@ -148,13 +148,13 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     app.waitCursor = LoadCursor(HINSTANCE(), IDC_WAIT);
     const HCURSOR previousCursor = SetCursor(app.waitCursor);
     // 4-8: the metrics, the frame, its popups, the MDI client, the brush.
-    measureScreen();
+    MeasureScreenMetrics();
     if (!createFrame()) return false;
     fillPopupTable();
     createMdiClient();
     createWindowBrush();
     // 9-13: the cells, the settings of WIN.INI, the help path.
-    measureCells();
+    MeasureCellSizes();
     readDateFormat(app.dateFormat);
     app.options = static_cast<OptionBits>(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, OPTIONS_DEFAULT, STORE_WININI));
     ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", app.privateSettingsPath, kShortDirLimit + 1, STORE_WININI);

@@ -109,17 +109,6 @@ int buttonKey(int button) {
     }
 }
 
-MSG message(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = hwnd;
-    m.message = id;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = now();
-    m.pt = state().cursor;
-    return m;
-}
-
 LPARAM clientPoint(const Window* w, POINT screen) {
     POINT o = clientOrigin(w);
     return MAKELPARAM(static_cast<WORD>(screen.x - o.x), static_cast<WORD>(screen.y - o.y));
@@ -168,7 +157,7 @@ void onMouse(const InputEvent& ev) {
     }
 
     if (Window* c = findWindow(s.capture)) {
-        postInput(message(c->handle, mm.client, mouseKeyFlags(), clientPoint(c, p)));
+        postInput(makeMessage(c->handle, mm.client, mouseKeyFlags(), clientPoint(c, p)));
         return;
     }
     LRESULT hit = HTNOWHERE;
@@ -198,8 +187,8 @@ void onMouse(const InputEvent& ev) {
             if (!(w = findWindow(h))) return;
         }
     }
-    if (hit == HTCLIENT) postInput(message(h, id, mouseKeyFlags(), clientPoint(w, p)));
-    else postInput(message(h, id, static_cast<WPARAM>(hit), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
+    if (hit == HTCLIENT) postInput(makeMessage(h, id, mouseKeyFlags(), clientPoint(w, p)));
+    else postInput(makeMessage(h, id, static_cast<WPARAM>(hit), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
 }
 
 void onWheel(const InputEvent& ev) {
@@ -212,8 +201,8 @@ void onWheel(const InputEvent& ev) {
     if (!w || isDesktop(w) || ev.wheel == 0) return;
     WPARAM code = ev.wheel > 0 ? SB_LINEUP : SB_LINEDOWN;
     int lines = 3 * std::abs(ev.wheel);
-    for (int i = 0; i < lines; ++i) postInput(message(w->handle, WM_VSCROLL, code, 0));
-    postInput(message(w->handle, WM_VSCROLL, SB_ENDSCROLL, 0));
+    for (int i = 0; i < lines; ++i) postInput(makeMessage(w->handle, WM_VSCROLL, code, 0));
+    postInput(makeMessage(w->handle, WM_VSCROLL, SB_ENDSCROLL, 0));
 }
 
 void onKey(const InputEvent& ev, bool down) {
@@ -231,7 +220,7 @@ void onKey(const InputEvent& ev, bool down) {
     UINT id = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     DWORD bits = 1u | (static_cast<DWORD>(down ? ev.ch : 0) << 16) | (ev.extended ? 1u << 24 : 0) | (alt ? 1u << 29 : 0) |
                  (wasDown ? 1u << 30 : 0) | (down ? 0 : 1u << 31);
-    postInput(message(target->handle, id, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(bits))));
+    postInput(makeMessage(target->handle, id, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(bits))));
 }
 
 void onChar(const InputEvent& ev) {
@@ -240,7 +229,7 @@ void onChar(const InputEvent& ev) {
     bool noFocus = target == nullptr;
     if (!target) target = findWindow(s.active);
     if (!target || !enabledForInput(target) || !ev.ch) return;
-    postInput(message(target->handle, noFocus ? WM_SYSCHAR : WM_CHAR, ev.ch, 1));
+    postInput(makeMessage(target->handle, noFocus ? WM_SYSCHAR : WM_CHAR, ev.ch, 1));
 }
 
 // The first captioned top-level window on the screen (the frame of the program).

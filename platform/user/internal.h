@@ -88,6 +88,8 @@ void starveInput();
 
 // ----- queue.cpp
 DWORD now();
+// A message stamped with the current time and cursor position.
+MSG makeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void postInput(const MSG& msg);
 void purgeMessages(HWND hwnd);
 void killTimersOf(HWND hwnd);

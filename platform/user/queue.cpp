@@ -23,17 +23,6 @@ bool matches(const MSG& m, HWND filter, UINT min, UINT max) {
     return inRange(m.message, min, max);
 }
 
-MSG makeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG m;
-    m.hwnd = hwnd;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = now();
-    m.pt = state().cursor;
-    return m;
-}
-
 // Shows the screen when it changed: every time the queue runs dry, and now and then while busy.
 void present(bool idle) {
     Display* d = currentDisplay();
@@ -133,6 +122,17 @@ void waitForMessage() {
 bool hasKey(int vk) { return (state().keys[vk & 0xFF] & 0x80) != 0; }
 
 }  // namespace
+
+MSG makeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG m;
+    m.hwnd = hwnd;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = now();
+    m.pt = state().cursor;
+    return m;
+}
 
 DWORD now() {
     if (Display* d = currentDisplay()) return d->now();

@@ -34,6 +34,7 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
+#include "shell/win_main.h"
 #include "shell/app_state.h"
 #include "show_message_double.h"
 #include "tools/bitmap_cache.h"
@@ -178,16 +179,8 @@ protected:
         app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
         ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
 
-        HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-        TEXTMETRIC tm;
-        GetTextMetrics(ic, &tm);
-        DeleteDC(ic);
-        app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
-        app.metrics.lineHeight = static_cast<WORD>((tm.tmHeight + 2) & ~1);
-        app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
-        BITMAP symbol{};
-        GetObject(GetBarBitmap(SYM_DIRECTORY), sizeof symbol, &symbol);
-        app.symbolCellWidth = static_cast<WORD>(symbol.bmWidth + 2);
+        MeasureScreenMetrics();
+        MeasureCellSizes();
         const WORD cursorIds[DRAG_CURSOR_COUNT] = {3, 6, 7, 8, 11, 12, 10};
         for (int i = 0; i < DRAG_CURSOR_COUNT; ++i) {
             app.dragCursors[i] = LoadCursor(app.instance, MAKEINTRESOURCE(cursorIds[i]));

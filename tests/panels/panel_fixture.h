@@ -30,6 +30,7 @@
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "resources/program_resources.h"
+#include "shell/win_main.h"
 #include "shell/app_state.h"
 #include "shell/dispatch.h"
 #include "tools/bitmap_cache.h"
@@ -108,20 +109,12 @@ protected:
         ASSERT_TRUE(dosMapDrive('c', c_));
         dosSelectDisk(2);
 
-        HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-        TEXTMETRIC tm;
-        GetTextMetrics(ic, &tm);
-        DeleteDC(ic);
-        app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
-        app.metrics.lineHeight = static_cast<WORD>((tm.tmHeight + 1 + 1) & ~1);
-        app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
         // The file lists draw their symbols from the bitmap library.
         module::setModuleSearchFolder(ZANBMP_FOLDER);
         app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
         ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
-        BITMAP symbol{};
-        GetObject(GetBarBitmap(SYM_DIRECTORY), sizeof symbol, &symbol);
-        app.symbolCellWidth = static_cast<WORD>(symbol.bmWidth + 2);
+        MeasureScreenMetrics();
+        MeasureCellSizes();
 
         ASSERT_TRUE(RegisterPanelClass(app.instance));
         ASSERT_TRUE(RegisterFileListClass(app.instance));

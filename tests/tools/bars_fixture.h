@@ -21,6 +21,7 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
+#include "shell/win_main.h"
 #include "shell/app_state.h"
 #include "tools/bitmap_cache.h"
 #include "tools/icon_menu.h"
@@ -61,17 +62,8 @@ protected:
         ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
 
         // The metrics and the drive button size as start-up measures them.
-        HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-        TEXTMETRIC tm;
-        GetTextMetrics(ic, &tm);
-        DeleteDC(ic);
-        app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
-        app.metrics.lineHeight = static_cast<WORD>((tm.tmHeight + 1 + 1) & ~1);
-        app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
-        BITMAP drive{};
-        GetObject(GetBarBitmap(2), sizeof drive, &drive);
-        app.driveCell.cx = drive.bmWidth + 2 * app.metrics.charWidth + 1;
-        app.driveCell.cy = std::max(app.metrics.lineHeight + app.metrics.lineHeight / 2, drive.bmHeight) + 4;
+        MeasureScreenMetrics();
+        MeasureCellSizes();
 
         ASSERT_NE(RegisterIconMenuClass(app.instance), 0);
         WNDCLASS wc;
