@@ -2,10 +2,10 @@
 // display, the script, WinMain and the screenshot.
 #include "app/host.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <system_error>
-#include <filesystem>
 
 #include "platform/display/headless_display.h"
 #include "platform/display/png_writer.h"
@@ -31,7 +31,8 @@ bool mapDrives(const HostOptions& options, std::ostream& err) {
     for (const auto& [letter, folder] : options.drives) {
         std::string error;
         if (!dosMapDrive(letter, folder, &error)) {
-            err << "zan30e: --drive " << static_cast<char>(letter - 'a' + 'A') << "=" << folder << ": " << error << "\n";
+            err << "zan30e: --drive " << static_cast<char>(letter - 'a' + 'A') << "=" << folder << ": " << error
+                << "\n";
             return false;
         }
     }

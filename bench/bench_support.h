@@ -14,8 +14,8 @@ namespace bench {
 
 // The folder `root`/`name` holding `count` small files named by `nameFormat` (a printf format
 // taking the file's number); made once, then reused while its marker file says it is complete.
-inline std::string ensureFileFolder(const std::string& root, const std::string& name, int count,
-                                    const char* nameFormat, int (*numberOf)(int) = nullptr) {
+inline std::string ensureFileFolder(const std::string& root, const std::string& name, int count, const char* nameFormat,
+                                    int (*numberOf)(int) = nullptr) {
     const std::string folder = root + "/" + name;
     const std::string marker = folder + ".done";
     if (std::filesystem::exists(marker)) return folder;

@@ -71,9 +71,10 @@ int main(int argc, char** argv) {
             }
         }
         const double open = millisecondsSince(start);
-        std::printf("  find first/next of %d entries %7.1f ms (host readdir+lstat %6.1f ms, ratio %.1f); "
-                    "open+close %d files %7.1f ms (%.1f us each)\n",
-                    found, find, host, find / host, opened, open, 1000.0 * open / opened);
+        std::printf(
+            "  find first/next of %d entries %7.1f ms (host readdir+lstat %6.1f ms, ratio %.1f); "
+            "open+close %d files %7.1f ms (%.1f us each)\n",
+            found, find, host, find / host, opened, open, 1000.0 * open / opened);
     }
 
     const Clock::time_point start = Clock::now();

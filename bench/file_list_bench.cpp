@@ -49,9 +49,7 @@ using bench::medianMs;
 PanelState* lockHost(HWND host) {
     return static_cast<PanelState*>(LocalLock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE))));
 }
-void unlockHost(HWND host) {
-    LocalUnlock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE)));
-}
+void unlockHost(HWND host) { LocalUnlock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE))); }
 
 // FLM_REREAD of the host's own drive and path, as a panel does it.
 void hostReread(HWND host) {
@@ -101,8 +99,8 @@ HWND makeHost() {
     wc.lpszClassName = "BenchHost";
     RegisterClass(&wc);
     RegisterFileListClass(app.instance);
-    const HWND host = CreateWindow("BenchHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(), app.instance,
-                                   nullptr);
+    const HWND host =
+        CreateWindow("BenchHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(), app.instance, nullptr);
     const HLOCAL handle = LocalAlloc(LHND, sizeof(PanelState));
     SetWindowWord(host, PANEL_WORD_STATE, handle.value);
     PanelState* state = lockHost(host);
@@ -113,8 +111,8 @@ HWND makeHost() {
     state->drive = 'c';
     std::strcpy(state->path, "\\files\\");
     unlockHost(host);
-    const HWND list = CreateWindow("ZANLIST", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0, 0,
-                                   640, 480, host, HMENU(PANEL_LIST_ID), app.instance, nullptr);
+    const HWND list = CreateWindow("ZANLIST", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0,
+                                   0, 640, 480, host, HMENU(PANEL_LIST_ID), app.instance, nullptr);
     SetWindowWord(host, PANEL_WORD_LIST, list.value);
     SetFocus(list);
     return host;

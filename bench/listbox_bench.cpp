@@ -24,12 +24,13 @@ struct Screen {
         wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
         wc.lpszClassName = "BenchParent";
         RegisterClass(&wc);
-        parent = CreateWindow("BenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, HWND(), HMENU(), HINSTANCE(), nullptr);
+        parent = CreateWindow("BenchParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, HWND(), HMENU(), HINSTANCE(),
+                              nullptr);
         session.pump();
     }
     HWND list(DWORD style, int height) {
-        HWND l = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | style, 20, 20, 600, height, parent,
-                              HMENU(301), HINSTANCE(), nullptr);
+        HWND l = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | style, 20, 20, 600,
+                              height, parent, HMENU(301), HINSTANCE(), nullptr);
         session.pump();
         return l;
     }
@@ -45,7 +46,8 @@ std::vector<std::string> foundLines(int n) {
     std::vector<std::string> lines;
     for (int i = 0; i < n; ++i) {
         char line[128];
-        std::snprintf(line, sizeof line, "file%04d.txt \tc:\\projects\\part%02d\\sources\\", (i * 7919) % 10000, i % 37);
+        std::snprintf(line, sizeof line, "file%04d.txt \tc:\\projects\\part%02d\\sources\\", (i * 7919) % 10000,
+                      i % 37);
         lines.push_back(line);
     }
     return lines;
@@ -91,8 +93,11 @@ BENCHMARK(SortedAdd2000)->Unit(benchmark::kMillisecond);
 void FindStringIn2000(benchmark::State& state) {
     Screen& s = screen();
     HWND l = s.list(0, 30 * 16 + 2);
-    for (const std::string& line : foundLines(2000)) SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    for (auto _ : state) benchmark::DoNotOptimize(SendMessage(l, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("FILE9999")));
+    for (const std::string& line : foundLines(2000))
+        SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SendMessage(l, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("FILE9999")));
     DestroyWindow(l);
 }
 BENCHMARK(FindStringIn2000)->Unit(benchmark::kMicrosecond);
@@ -100,7 +105,8 @@ BENCHMARK(FindStringIn2000)->Unit(benchmark::kMicrosecond);
 void Repaint30Rows(benchmark::State& state) {
     Screen& s = screen();
     HWND l = s.list(LBS_USETABSTOPS, 30 * 16 + 2);
-    for (const std::string& line : foundLines(100)) SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    for (const std::string& line : foundLines(100))
+        SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
     for (auto _ : state) {
         InvalidateRect(l, nullptr, FALSE);
         UpdateWindow(l);

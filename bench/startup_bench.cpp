@@ -128,7 +128,8 @@ bool measure(const char* mode, const std::string& folder, Sample& sample) {
     close(out[1]);
     char text[128] = {};
     size_t got = 0;
-    for (ssize_t n; got < sizeof text - 1 && (n = read(out[0], text + got, sizeof text - 1 - got)) > 0;) got += size_t(n);
+    for (ssize_t n; got < sizeof text - 1 && (n = read(out[0], text + got, sizeof text - 1 - got)) > 0;)
+        got += size_t(n);
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);

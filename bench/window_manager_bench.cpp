@@ -32,12 +32,12 @@ Screen& screen() {
         wc.lpszClassName = "BenchWindow";
         RegisterClass(&wc);
         for (int i = 0; i < 30; ++i) {
-            HWND t = CreateWindow("BenchWindow", "Panel", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 20 * i, 15 * i, 400, 300,
-                                  HWND(), HMENU(), HINSTANCE(), nullptr);
+            HWND t = CreateWindow("BenchWindow", "Panel", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 20 * i, 15 * i,
+                                  400, 300, HWND(), HMENU(), HINSTANCE(), nullptr);
             x.tops.push_back(t);
             for (int k = 0; k < 8; ++k)
-                x.kids.push_back(CreateWindow("BenchWindow", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10 + 40 * k, 10 + 25 * k, 120, 60, t,
-                                              HMENU(k + 1), HINSTANCE(), nullptr));
+                x.kids.push_back(CreateWindow("BenchWindow", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10 + 40 * k,
+                                              10 + 25 * k, 120, 60, t, HMENU(k + 1), HINSTANCE(), nullptr));
         }
         x.session->pump();
         return x;

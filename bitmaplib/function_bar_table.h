@@ -8,6 +8,7 @@
 // The words are stored as the host holds them; resource data is little-endian.
 static_assert(std::endian::native == std::endian::little, "the table is stored as host words");
 
+// clang-format off
 inline constexpr uint16_t functionBarTable[] = {
     42,        // rows
     26, 22,    // 0  new filelist
@@ -53,6 +54,7 @@ inline constexpr uint16_t functionBarTable[] = {
     146, 44,   // 40 select all
     147, 45,   // 41 unselect all
 };
+// clang-format on
 
 static_assert(sizeof functionBarTable / sizeof functionBarTable[0] == 1 + 2 * functionBarTable[0],
               "one command and one bitmap per row");

@@ -8,8 +8,8 @@
 namespace art {
 
 const char* const kColourNames[16] = {
-    "black", "darkred", "darkgreen", "darkyellow", "darkblue", "darkmagenta", "darkcyan", "lightgray",
-    "darkgray", "red", "green", "yellow", "blue", "magenta", "cyan", "white",
+    "black",    "darkred", "darkgreen", "darkyellow", "darkblue", "darkmagenta", "darkcyan", "lightgray",
+    "darkgray", "red",     "green",     "yellow",     "blue",     "magenta",     "cyan",     "white",
 };
 
 // The Windows 16-colour VGA palette.

@@ -170,7 +170,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
         else if (a == "--script" && i + 1 < argc) o.script = argv[++i];
         else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
         else if (a == "--size" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 100 || o.height < 100) return false;
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width < 100 || o.height < 100)
+                return false;
         } else return false;
     }
     if (!o.script.empty() || !o.screenshot.empty()) o.headless = true;
@@ -213,9 +214,10 @@ int main(int argc, char** argv) {
 
     DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL;
     HWND readme = CreateWindow("DemoText", "Readme", style, 20, 20, 360, 260, HWND(), HMENU(), HINSTANCE(), nullptr);
-    HWND notes = CreateWindow("DemoText", "Notes", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 240, 150, 330, 220, HWND(), HMENU(),
-                              HINSTANCE(), nullptr);
-    HWND icon = CreateWindow("DemoText", "Archive", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
+    HWND notes = CreateWindow("DemoText", "Notes", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 240, 150, 330, 220, HWND(),
+                              HMENU(), HINSTANCE(), nullptr);
+    HWND icon = CreateWindow("DemoText", "Archive", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, HWND(), HMENU(),
+                             HINSTANCE(), nullptr);
     if (!readme || !notes || !icon) return 1;
     ShowWindow(icon, SW_SHOWMINNOACTIVE);
     ShowWindow(readme, SW_SHOWNORMAL);

@@ -29,8 +29,8 @@ const DialogItemTemplate kItems[] = {
     dlg::PushButton("&Cancel", IDCANCEL, 196, 48, 52, 14),
     dlg::PushButton("&Message...", kAsk, 196, 66, 52, 14),
 };
-const DialogTemplate kDemo{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 256, 116, "Display Options",
-                           kItems};
+const DialogTemplate kDemo{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 256, 116, "Display Options", kItems};
 
 BOOL onInitDialog(HWND dialog) {
     CheckDlgButton(dialog, 151, BST_CHECKED);

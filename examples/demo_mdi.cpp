@@ -132,7 +132,8 @@ int colourOf(HWND doc) { return GetWindowWord(doc, 0); }
 
 void checkColour(HWND doc) {
     for (int i = 0; i < 3; ++i)
-        CheckMenuItem(g_demo.colourPopup, kBlack + i, MF_BYCOMMAND | ((doc && colourOf(doc) == i) ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(g_demo.colourPopup, kBlack + i,
+                      MF_BYCOMMAND | ((doc && colourOf(doc) == i) ? MF_CHECKED : MF_UNCHECKED));
 }
 
 HWND newDocument(bool minimised) {
@@ -227,7 +228,9 @@ LRESULT onCommand(HWND frame, WPARAM id, LPARAM lParam) {
     case kTile: SendMessage(g_demo.client, WM_MDITILE, MDITILE_VERTICAL, 0); break;
     case kTileHorizontally: SendMessage(g_demo.client, WM_MDITILE, MDITILE_HORIZONTAL, 0); break;
     case kArrange: SendMessage(g_demo.client, WM_MDIICONARRANGE, 0, 0); break;
-    case kAbout: MessageBox(frame, "Menus, accelerators and MDI on ZAN's platform layer.", "About the demo", MB_OK); break;
+    case kAbout:
+        MessageBox(frame, "Menus, accelerators and MDI on ZAN's platform layer.", "About the demo", MB_OK);
+        break;
     default: return DefFrameProc(frame, g_demo.client, WM_COMMAND, id, lParam);
     }
     setInfo(frame, "");
@@ -276,11 +279,12 @@ bool registerClasses() {
 }  // namespace
 
 HWND createMdiDemo() {
-    static const ResourceEntry resources[] = {MenuResource(1, kMenu, std::size(kMenu)), AcceleratorResource(2, kKeys, std::size(kKeys))};
+    static const ResourceEntry resources[] = {MenuResource(1, kMenu, std::size(kMenu)),
+                                              AcceleratorResource(2, kKeys, std::size(kKeys))};
     g_demo.module = RegisterModule("MDIDEMO", resources, std::size(resources));
     if (!g_demo.module || !registerClasses()) return HWND();
-    HWND frame = CreateWindow("DemoFrame", "MDI demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 60, 40, 540, 400, HWND(), HMENU(),
-                              g_demo.module, nullptr);
+    HWND frame = CreateWindow("DemoFrame", "MDI demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 60, 40, 540, 400, HWND(),
+                              HMENU(), g_demo.module, nullptr);
     if (!frame) return HWND();
     g_demo.frame = frame;
     g_demo.menu = GetMenu(frame);

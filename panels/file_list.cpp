@@ -32,13 +32,9 @@ bool giveSelection(PanelState& state, FileEntry& entry, WORD value) {
     return true;
 }
 
-bool isDragging(HWND list) {
-    return listDrag.dragSelecting && listDrag.list == list;
-}
+bool isDragging(HWND list) { return listDrag.dragSelecting && listDrag.list == list; }
 
-void setDragCursor(DragCursorIndex index) {
-    SetCursor(app.dragCursors[index]);
-}
+void setDragCursor(DragCursorIndex index) { SetCursor(app.dragCursors[index]); }
 
 void showListFocus(HWND list, bool shown) {
     // The focus rectangle is suspended while the list runs a drag; the button's release shows it.

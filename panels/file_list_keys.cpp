@@ -13,9 +13,7 @@ namespace {
 // Only the first characters of a text looked for count.
 constexpr size_t FIND_TEXT_LENGTH = 13;
 
-bool keyHeld(int vk) {
-    return GetKeyState(vk) < 0;
-}
+bool keyHeld(int vk) { return GetKeyState(vk) < 0; }
 
 // Up (direction -1) and Down (+1): moves the cursor one entry, scrolling one line when it leaves
 // the visible rows; with Shift, a run gives each entry it reaches the run's value.

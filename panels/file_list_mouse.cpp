@@ -1,7 +1,7 @@
 // The file list's mouse: selecting by dragging (scrolling when the pointer leaves the list above
 // or below), dropping the selection onto another panel's list, and the right click.
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 #include "panels/drop_target.h"
 #include "panels/file_list_internal.h"

@@ -31,9 +31,7 @@ constexpr size_t FULL_NAME_SIZE = ENTRY_NAME_SIZE + ENTRY_EXTENSION_SIZE;
 
 enum class OpenedBy { DoubleClick, Key };
 
-bool keyHeld(int vk) {
-    return GetKeyState(vk) < 0;
-}
+bool keyHeld(int vk) { return GetKeyState(vk) < 0; }
 
 // Enters the directory `entry` of the panel, or goes up for "..", and reads it; after going up
 // the cursor lands on the directory just left.
@@ -52,7 +50,8 @@ void openDirectory(HWND list, const FileEntry& entry) {
             pathReady = true;
         } else {
             char name[FULL_NAME_SIZE + 1];
-            if (entry.extension[0] != '\0') std::snprintf(name, sizeof name, "%.8s.%.3s\\", entry.name, entry.extension);
+            if (entry.extension[0] != '\0')
+                std::snprintf(name, sizeof name, "%.8s.%.3s\\", entry.name, entry.extension);
             else std::snprintf(name, sizeof name, "%.8s\\", entry.name);
             // A path DOS cannot hold is not entered: the panel then reads where it is.
             pathReady = std::strlen(path) + std::strlen(name) < PANEL_PATH_SIZE;
@@ -109,8 +108,7 @@ void openFile(HWND list, const FileEntry& entry, OpenedBy by) {
         LockedPanelState state(GetParent(list));
         if (!state) return;
         char line[COMMAND_LINE_SIZE + FULL_NAME_SIZE + 2];
-        std::snprintf(line, sizeof line, "%c:%.63s%.8s.%.3s", state->drive, state->path, entry.name,
-                      entry.extension);
+        std::snprintf(line, sizeof line, "%c:%.63s%.8s.%.3s", state->drive, state->path, entry.name, entry.extension);
         command = line;
     } else {
         char value[ASSOCIATION_SIZE];

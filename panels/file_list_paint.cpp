@@ -26,9 +26,7 @@ constexpr int DATETIME_COLUMN = 15;
 const char UPDIR_TEXT[] = "<Up-Dir>";
 const char DIR_TEXT[] = "<Dir>";
 
-bool isUpDirectory(const FileEntry& entry) {
-    return entry.name[0] == '.' && entry.name[1] == '.';
-}
+bool isUpDirectory(const FileEntry& entry) { return entry.name[0] == '.' && entry.name[1] == '.'; }
 
 // An OEM text of the listing, as the display shows it.
 void drawOemText(HDC dc, int x, int y, const char* oem) {
@@ -73,8 +71,8 @@ void drawRow(HDC dc, const PanelState& state, const FileEntry& entry, int row, i
             char date[DATE_TEXT_SIZE];
             char time[TIME_TEXT_SIZE];
             char text[DATE_TEXT_SIZE + TIME_TEXT_SIZE + 1];
-            const int n = std::snprintf(text, sizeof text, "%s %s", formatEntryDate(entry, date),
-                                        formatEntryTime(entry, time));
+            const int n =
+                std::snprintf(text, sizeof text, "%s %s", formatEntryDate(entry, date), formatEntryTime(entry, time));
             TextOut(dc, x, y, text, n);
         }
         x += DATETIME_COLUMN * C;
@@ -111,17 +109,11 @@ bool sizeChanged(HWND list, int width, int height) {
 
 }  // namespace
 
-int listLineHeight() {
-    return std::max<int>(1, app.metrics.lineHeight);
-}
+int listLineHeight() { return std::max<int>(1, app.metrics.lineHeight); }
 
-int listCharWidth() {
-    return std::max<int>(1, app.metrics.charWidth);
-}
+int listCharWidth() { return std::max<int>(1, app.metrics.charWidth); }
 
-int visibleRows(const PanelState& state) {
-    return state.listHeight / listLineHeight();
-}
+int visibleRows(const PanelState& state) { return state.listHeight / listLineHeight(); }
 
 bool cursorVisible(const PanelState& state) {
     return state.cursorIndex >= state.topIndex && state.cursorIndex < state.topIndex + visibleRows(state);

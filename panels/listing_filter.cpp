@@ -39,7 +39,6 @@ bool passesFilter(const PanelState& state, const char* name, BYTE attributes) {
         templ[FILTER_TEXT_SIZE] = '\0';
         return matchTemplate(templ, name);
     }
-    default:
-        return true;
+    default: return true;
     }
 }

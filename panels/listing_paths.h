@@ -49,6 +49,4 @@ template <size_t N>
 int cutLastComponent(char* path, char (&name)[N]) {
     return cutLastComponent(path, name, N);
 }
-inline int cutLastComponent(char* path, std::nullptr_t) {
-    return cutLastComponent(path, nullptr, 0);
-}
+inline int cutLastComponent(char* path, std::nullptr_t) { return cutLastComponent(path, nullptr, 0); }

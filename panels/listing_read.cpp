@@ -15,9 +15,7 @@ namespace {
 
 constexpr WORD GROWTH_STEP = 16;
 
-UINT blockBytes(WORD entries) {
-    return static_cast<UINT>(entries) * sizeof(FileEntry);
-}
+UINT blockBytes(WORD entries) { return static_cast<UINT>(entries) * sizeof(FileEntry); }
 
 // The growable block while it is being filled: locked, with its capacity.
 struct EntryBlock {
@@ -45,9 +43,7 @@ struct EntryBlock {
     }
 };
 
-bool isRoot(const char* text) {
-    return text[0] != '\0' && text[1] == ':' && text[2] == '\\' && text[3] == '\0';
-}
+bool isRoot(const char* text) { return text[0] != '\0' && text[1] == ':' && text[2] == '\\' && text[3] == '\0'; }
 
 void fillUpDir(FileEntry& entry) {
     entry = FileEntry{};

@@ -129,6 +129,4 @@ static_assert(offsetof(PanelState, listWidth) == 100);
 static_assert(offsetof(PanelState, sortOrder) == 102);
 
 // The display word: displayOptions in the low byte, stateFlags in the high byte.
-inline WORD displayWord(const PanelState& state) {
-    return MAKEWORD(state.displayOptions, state.stateFlags);
-}
+inline WORD displayWord(const PanelState& state) { return MAKEWORD(state.displayOptions, state.stateFlags); }

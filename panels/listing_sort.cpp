@@ -6,9 +6,7 @@
 
 namespace {
 
-int compareNumbers(DWORD a, DWORD b) {
-    return a < b ? -1 : a > b ? 1 : 0;
-}
+int compareNumbers(DWORD a, DWORD b) { return a < b ? -1 : a > b ? 1 : 0; }
 
 // The primary and secondary key comparison, in ascending direction.
 int compareKeys(const FileEntry& a, const FileEntry& b, BYTE key) {
@@ -17,20 +15,15 @@ int compareKeys(const FileEntry& a, const FileEntry& b, BYTE key) {
     case SORT_NAME:
         c = std::strcmp(a.name, b.name);  // strcmp compares bytes as unsigned
         return c != 0 ? c : std::strcmp(a.extension, b.extension);
-    case SORT_EXTENSION:
-        c = std::strcmp(a.extension, b.extension);
-        return c != 0 ? c : std::strcmp(a.name, b.name);
-    case SORT_SIZE:
-        c = compareNumbers(a.size, b.size);
-        return c != 0 ? c : std::strcmp(a.name, b.name);
+    case SORT_EXTENSION: c = std::strcmp(a.extension, b.extension); return c != 0 ? c : std::strcmp(a.name, b.name);
+    case SORT_SIZE: c = compareNumbers(a.size, b.size); return c != 0 ? c : std::strcmp(a.name, b.name);
     case SORT_DATETIME:
         c = static_cast<int16_t>(a.date - b.date);
         if (c == 0) {
             c = static_cast<int16_t>(a.time - b.time);
         }
         return c != 0 ? c : std::strcmp(a.name, b.name);
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -41,9 +34,7 @@ struct Sorter {
     BYTE key;
     SortDirection direction;
 
-    int compare(const FileEntry& a, const FileEntry& b) const {
-        return compareEntries(a, b, key, direction);
-    }
+    int compare(const FileEntry& a, const FileEntry& b) const { return compareEntries(a, b, key, direction); }
 
     void insertionSort(FileEntry* a, ptrdiff_t lo, ptrdiff_t hi) const {
         for (ptrdiff_t i = lo + 1; i <= hi; ++i) {

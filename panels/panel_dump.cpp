@@ -21,17 +21,15 @@ std::string quoteOem(const char* oem, size_t size) {
     return quoteForDump(text);
 }
 
-const char* kindWord(BYTE kind) {
-    return kind == KIND_DIRECTORY ? "dir" : "file";
-}
+const char* kindWord(BYTE kind) { return kind == KIND_DIRECTORY ? "dir" : "file"; }
 
 std::string symbolWord(BYTE symbol) {
     switch (symbol) {
-        case SYM_FILE: return "file";
-        case SYM_PROGRAM: return "program";
-        case SYM_UPDIR: return "updir";
-        case SYM_DIRECTORY: return "dir";
-        default: return std::to_string(symbol);
+    case SYM_FILE: return "file";
+    case SYM_PROGRAM: return "program";
+    case SYM_UPDIR: return "updir";
+    case SYM_DIRECTORY: return "dir";
+    default: return std::to_string(symbol);
     }
 }
 
@@ -63,12 +61,13 @@ void dumpEntry(std::ostream& out, const FileEntry& entry) {
         (entry.attributes & ATTR_SYSTEM) ? 's' : '.',
         '\0',
     };
-    std::snprintf(line, sizeof line, " size=%lu date=%04u-%02u-%02u time=%02u:%02u:%02u attr=%s kind=%s symbol=%s selected=%u",
+    std::snprintf(line, sizeof line,
+                  " size=%lu date=%04u-%02u-%02u time=%02u:%02u:%02u attr=%s kind=%s symbol=%s selected=%u",
                   static_cast<unsigned long>(entry.size), 1980u + (entry.date >> 9), (entry.date >> 5) & 0x0Fu,
-                  entry.date & 0x1Fu, entry.time >> 11, (entry.time >> 5) & 0x3Fu, (entry.time & 0x1Fu) * 2,
-                  attributes, kindWord(entry.kind), symbolWord(entry.symbol).c_str(), static_cast<unsigned>(entry.selected));
-    out << "  entry name=" << quoteOem(entry.name, sizeof entry.name) << " ext="
-        << quoteOem(entry.extension, sizeof entry.extension) << line << "\n";
+                  entry.date & 0x1Fu, entry.time >> 11, (entry.time >> 5) & 0x3Fu, (entry.time & 0x1Fu) * 2, attributes,
+                  kindWord(entry.kind), symbolWord(entry.symbol).c_str(), static_cast<unsigned>(entry.selected));
+    out << "  entry name=" << quoteOem(entry.name, sizeof entry.name)
+        << " ext=" << quoteOem(entry.extension, sizeof entry.extension) << line << "\n";
 }
 
 void dumpPanel(std::ostream& out, HWND panel) {
@@ -83,14 +82,15 @@ void dumpPanel(std::ostream& out, HWND panel) {
         return;
     }
     char line[256];
-    std::snprintf(line, sizeof line,
-                  " active=%d target=%d entries=%u cursor=%u top=%u selected=%u kind=%s display=%u focus=%d sort=%u filter=%u",
-                  app.activePanel == panel, app.targetPanel == panel, state->entryCount, state->cursorIndex,
-                  state->topIndex, state->selectedCount, kindWord(state->selectionKind), state->displayOptions,
-                  (state->stateFlags & FOCUS_SHOWN) != 0, state->sortOrder, state->filterMode);
+    std::snprintf(
+        line, sizeof line,
+        " active=%d target=%d entries=%u cursor=%u top=%u selected=%u kind=%s display=%u focus=%d sort=%u filter=%u",
+        app.activePanel == panel, app.targetPanel == panel, state->entryCount, state->cursorIndex, state->topIndex,
+        state->selectedCount, kindWord(state->selectionKind), state->displayOptions,
+        (state->stateFlags & FOCUS_SHOWN) != 0, state->sortOrder, state->filterMode);
     out << " drive=" << (state->drive != '\0' ? std::string(1, state->drive) : std::string("-"))
-        << " path=" << quoteOem(state->path, sizeof state->path) << line << " filtertext=" << filterTextWord(*state.get())
-        << "\n";
+        << " path=" << quoteOem(state->path, sizeof state->path) << line
+        << " filtertext=" << filterTextWord(*state.get()) << "\n";
     const auto* entries = state->entries ? static_cast<const FileEntry*>(LocalLock(state->entries)) : nullptr;
     if (entries == nullptr) {
         return;

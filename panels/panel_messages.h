@@ -4,7 +4,7 @@
 
 #include "platform/win16.h"
 
-constexpr UINT FLM_REREAD = WM_USER;            // wParam 1: adopt the current DOS directory; lParam 1: mark the drive bar
+constexpr UINT FLM_REREAD = WM_USER;  // wParam 1: adopt the current DOS directory; lParam 1: mark the drive bar
 constexpr UINT FLM_PATHRELATION = WM_USER + 1;  // lParam: "d:\path\"; 0 unrelated, 1 proper prefix, 2 equal
 constexpr UINT FLM_FINDENTRY = WM_USER + 2;     // wParam: start index or -1; lParam: the beginning of a name
 constexpr UINT FLM_CHANGEDRIVE = WM_USER + 3;   // wParam: drive number, 1 = a; 0 done, 1 not available

@@ -53,9 +53,9 @@ void createPanel(HWND panel, int section) {
         char listClass[CLASS_NAME_SIZE] = {};
         LoadString(app.instance, LIST_CLASS_STRING, listClass, sizeof listClass);
         // Fails while the list class is not registered; the panel then lives without a list.
-        const HWND list = CreateWindow(listClass, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL,
-                                       0, 0, clientWidth(panel), clientHeight(panel), panel, HMENU(PANEL_LIST_ID),
-                                       app.instance, nullptr);
+        const HWND list =
+            CreateWindow(listClass, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0, 0,
+                         clientWidth(panel), clientHeight(panel), panel, HMENU(PANEL_LIST_ID), app.instance, nullptr);
         SetWindowWord(panel, PANEL_WORD_LIST, list.value);
         if (list) {
             SetFocus(list);
@@ -175,32 +175,28 @@ bool RegisterPanelClass(HINSTANCE instance) {
 LRESULT ZEBFLWNDPROC(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     using namespace panel_window;
     switch (message) {
-        case WM_CREATE: return onCreate(panel, reinterpret_cast<const CREATESTRUCT*>(lParam));
-        case WM_NCDESTROY: return onNcDestroy(panel);
-        case WM_CLOSE: return onClose(panel);
-        case WM_SIZE: return onSize(panel, wParam, lParam);
-        case WM_SETFOCUS: return onSetFocus(panel, wParam);
-        case WM_PAINT: onPaint(panel); return 0;
-        case WM_MDIACTIVATE: onMdiActivate(panel, wParam != 0); return 0;
-        case FLM_REREAD: return onReread(panel, wParam == 1, lParam == 1);
-        case FLM_PATHRELATION: return onPathRelation(panel, reinterpret_cast<LPCSTR>(lParam));
-        case FLM_FINDENTRY: return onFindEntry(panel, wParam, lParam);
-        case FLM_CHANGEDRIVE: return onChangeDrive(panel, static_cast<int>(static_cast<int16_t>(wParam)));
-        case FLM_MARKTARGET: onMarkTarget(panel, wParam == 1); return 0;
-        case FLM_SAVESETTINGS: onSaveSettings(panel, static_cast<int16_t>(wParam)); return 0;
-        case FLM_SETDISPLAY: onSetDisplay(panel, static_cast<WORD>(wParam)); return 0;
-        case FLM_FSCHANGED: return onFsChanged(panel, reinterpret_cast<const ChangeNotice*>(lParam));
-        default: return DefMDIChildProc(panel, message, wParam, lParam);
+    case WM_CREATE: return onCreate(panel, reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_NCDESTROY: return onNcDestroy(panel);
+    case WM_CLOSE: return onClose(panel);
+    case WM_SIZE: return onSize(panel, wParam, lParam);
+    case WM_SETFOCUS: return onSetFocus(panel, wParam);
+    case WM_PAINT: onPaint(panel); return 0;
+    case WM_MDIACTIVATE: onMdiActivate(panel, wParam != 0); return 0;
+    case FLM_REREAD: return onReread(panel, wParam == 1, lParam == 1);
+    case FLM_PATHRELATION: return onPathRelation(panel, reinterpret_cast<LPCSTR>(lParam));
+    case FLM_FINDENTRY: return onFindEntry(panel, wParam, lParam);
+    case FLM_CHANGEDRIVE: return onChangeDrive(panel, static_cast<int>(static_cast<int16_t>(wParam)));
+    case FLM_MARKTARGET: onMarkTarget(panel, wParam == 1); return 0;
+    case FLM_SAVESETTINGS: onSaveSettings(panel, static_cast<int16_t>(wParam)); return 0;
+    case FLM_SETDISPLAY: onSetDisplay(panel, static_cast<WORD>(wParam)); return 0;
+    case FLM_FSCHANGED: return onFsChanged(panel, reinterpret_cast<const ChangeNotice*>(lParam));
+    default: return DefMDIChildProc(panel, message, wParam, lParam);
     }
 }
 
-HLOCAL panelStateHandle(HWND panel) {
-    return HLOCAL(GetWindowWord(panel, PANEL_WORD_STATE));
-}
+HLOCAL panelStateHandle(HWND panel) { return HLOCAL(GetWindowWord(panel, PANEL_WORD_STATE)); }
 
-HWND panelList(HWND panel) {
-    return HWND(GetWindowWord(panel, PANEL_WORD_LIST));
-}
+HWND panelList(HWND panel) { return HWND(GetWindowWord(panel, PANEL_WORD_LIST)); }
 
 LockedPanelState::LockedPanelState(HLOCAL handle) : handle_(handle) {
     if (handle_) {

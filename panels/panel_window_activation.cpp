@@ -22,9 +22,7 @@ constexpr UINT SORT_DESCENDING_COMMAND = 117;
 constexpr UINT FILTER_COMMAND = 128;
 constexpr UINT FILTER_MODE_COUNT = 3;
 
-UINT checkFlag(bool checked) {
-    return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED);
-}
+UINT checkFlag(bool checked) { return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED); }
 
 // The Sort and Filter popups show the panel's sort key, order and filter; with no state every
 // mark goes.

@@ -200,19 +200,19 @@ LRESULT onFsChanged(HWND panel, const ChangeNotice* notice) {
         return 0;
     }
     switch (notice->code) {
-        case CHG_TREE_GONE:
-            // The panel's directory is gone: it shows the current one (the active panel's).
-            SendMessage(panel, FLM_REREAD, 1, 0);
-            break;
-        case CHG_COPIED:
-        case CHG_REMOVED:
-        case CHG_CHANGED:
-            if (relation == 2) {
-                SendMessage(panel, FLM_REREAD, 0, 0);
-            }
-            break;
-        case CHG_TREE: SendMessage(panel, FLM_REREAD, 0, 0); break;
-        default: break;
+    case CHG_TREE_GONE:
+        // The panel's directory is gone: it shows the current one (the active panel's).
+        SendMessage(panel, FLM_REREAD, 1, 0);
+        break;
+    case CHG_COPIED:
+    case CHG_REMOVED:
+    case CHG_CHANGED:
+        if (relation == 2) {
+            SendMessage(panel, FLM_REREAD, 0, 0);
+        }
+        break;
+    case CHG_TREE: SendMessage(panel, FLM_REREAD, 0, 0); break;
+    default: break;
     }
     return relation;
 }

@@ -12,11 +12,11 @@ namespace panel_window {
 
 namespace {
 
-constexpr UINT BYTES_IN_STRING = 192;            // " Bytes in "
-constexpr UINT FILES_STRING = 193;               // " Files"
-constexpr UINT DIRECTORIES_STRING = 194;         // " selected directories"
-constexpr UINT FILE_STRING = 195;                // " File"
-constexpr UINT DIRECTORY_STRING = 196;           // " selected directory"
+constexpr UINT BYTES_IN_STRING = 192;     // " Bytes in "
+constexpr UINT FILES_STRING = 193;        // " Files"
+constexpr UINT DIRECTORIES_STRING = 194;  // " selected directories"
+constexpr UINT FILE_STRING = 195;         // " File"
+constexpr UINT DIRECTORY_STRING = 196;    // " selected directory"
 constexpr int PIECE_SIZE = 32;
 constexpr COLORREF SHORT_INFO_COLOR = RGB(255, 0, 0);
 

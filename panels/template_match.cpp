@@ -55,9 +55,7 @@ void splitTemplate(const char* text, char* namePart, char* extensionPart, size_t
     copyPart(parts.extension, extensionPart, partSize);
 }
 
-bool matchPart(const char* pattern, const char* text) {
-    return matchView(pattern, text);
-}
+bool matchPart(const char* pattern, const char* text) { return matchView(pattern, text); }
 
 bool matchTemplate(const char* templ, const char* name) {
     const Parts t = split(templ);

@@ -74,10 +74,10 @@ constexpr WORD CMD_FILTER_POPUP = 151;
 constexpr WORD CMD_SORT_POPUP = 152;
 // Groups
 constexpr WORD CMD_FIRST_FIXED = 16;
-constexpr WORD CMD_LAST_FIXED = 159;       // the fixed commands' information texts lie at id + 256
-constexpr WORD CMD_FIRST_SHORTCUT = 256;   // item i of the Change-fast popup is 256 + i
+constexpr WORD CMD_LAST_FIXED = 159;      // the fixed commands' information texts lie at id + 256
+constexpr WORD CMD_FIRST_SHORTCUT = 256;  // item i of the Change-fast popup is 256 + i
 constexpr WORD CMD_LAST_SHORTCUT = 288;
-constexpr WORD CMD_FIRST_DRIVE = 1025;     // drive A; 1024 + drive number
+constexpr WORD CMD_FIRST_DRIVE = 1025;  // drive A; 1024 + drive number
 constexpr WORD CMD_LAST_DRIVE = 1050;
-constexpr WORD CMD_RESTORE_PANEL = 1306;   // lParam: the panel section
-constexpr WORD CMD_FIRST_WINDOW = 4096;    // the MDI window list
+constexpr WORD CMD_RESTORE_PANEL = 1306;  // lParam: the panel section
+constexpr WORD CMD_FIRST_WINDOW = 4096;   // the MDI window list

@@ -17,7 +17,7 @@ constexpr int MSGBOX_TEXT = 401;
 constexpr int MSGBOX_CHECK = 151;  // has no text and stays hidden
 constexpr int MSGBOX_YES = 121;    // "&Yes", or "&Ok" where the buttons are OK ones
 constexpr int MSGBOX_NO = 122;
-constexpr int MSGBOX_ALL = 123;    // Cancel is IDCANCEL
+constexpr int MSGBOX_ALL = 123;  // Cancel is IDCANCEL
 
 // The Help button of every dialog.
 constexpr int DIALOG_HELP = 129;

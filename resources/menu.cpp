@@ -11,6 +11,7 @@ constexpr MENUITEMTEMPLATE popup(LPCSTR text, UINT more = 0) { return {MF_POPUP 
 constexpr MENUITEMTEMPLATE item(UINT id, LPCSTR text, UINT more = 0) { return {MF_STRING | more, id, text}; }
 constexpr MENUITEMTEMPLATE separator() { return {MF_SEPARATOR, 0, nullptr}; }
 
+// clang-format off
 constexpr MENUITEMTEMPLATE kFrameMenu[] = {
     popup("&File"),
         item(CMD_NEW_FILELIST, "&New filelist"),
@@ -85,6 +86,7 @@ constexpr MENUITEMTEMPLATE kFrameMenu[] = {
         separator(),
         item(CMD_HELP_KEYS, "&Keys help\tStrg+F1", MF_END),
 };
+// clang-format on
 
 const ResourceEntry kMenus[] = {
     MenuResource(MENU_FRAME, kFrameMenu, std::size(kFrameMenu)),

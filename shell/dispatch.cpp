@@ -31,72 +31,72 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
         return;  // the directory shortcuts: not built yet
     }
     switch (command) {
-        case CMD_EXIT: PostMessage(frame, WM_SYSCOMMAND, SC_CLOSE, 0); break;
-        case CMD_REREAD: SendMessage(app.activePanel, FLM_REREAD, 1, 0); break;
-        case CMD_NEW_FILELIST: OpenPanel(-1); break;
-        case CMD_NEW_TREE: break;  // a function-bar button without an action
-        case CMD_CLOSE: closeActivePanel(); break;
-        case CMD_VIEW: startOnCurrentFile(frame, CurrentFileProgram::Viewer); break;
-        case CMD_EDIT: startOnCurrentFile(frame, CurrentFileProgram::Editor); break;
-        case CMD_INSTALLATION: SetupCommand(frame, SETUP_FROM_MENU); break;
-        case CMD_CASCADE: SendMessage(app.mdiClient, WM_MDICASCADE, 0, 0); break;
-        case CMD_TILE: SendMessage(app.mdiClient, WM_MDITILE, MDITILE_VERTICAL, 0); break;
-        case CMD_ARRANGE_ICONS: SendMessage(app.mdiClient, WM_MDIICONARRANGE, 0, 0); break;
-        case CMD_HELP_ON_HELP: showHelp(frame, HELP_HELPONHELP, 0); break;
-        case CMD_HELP_INDEX: showHelp(frame, HELP_INDEX, 0); break;
-        case CMD_HELP_MENUS: showHelp(frame, HELP_CONTEXT, HELP_MENUS_CONTEXT); break;
-        case CMD_HELP_PROCEDURES: showHelp(frame, HELP_CONTEXT, HELP_PROCEDURES_CONTEXT); break;
-        case CMD_HELP_KEYS: showHelp(frame, HELP_CONTEXT, HELP_KEYS_CONTEXT); break;
-        case CMD_ROOT: goToRoot(app.activePanel); break;
-        case CMD_PARENT: goUpOneLevel(app.activePanel); break;
-        case CMD_NEXT_PANEL: SendMessage(app.mdiClient, WM_MDINEXT, 0, 0); break;
-        case CMD_CHANGE_FAST_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_CHANGE_FAST]); break;
-        case CMD_FILTER_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_FILTER]); break;
-        case CMD_SORT_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_SORT]); break;
-        case CMD_RESTORE_PANEL: OpenPanel(static_cast<int16_t>(lParam)); break;
+    case CMD_EXIT: PostMessage(frame, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case CMD_REREAD: SendMessage(app.activePanel, FLM_REREAD, 1, 0); break;
+    case CMD_NEW_FILELIST: OpenPanel(-1); break;
+    case CMD_NEW_TREE: break;  // a function-bar button without an action
+    case CMD_CLOSE: closeActivePanel(); break;
+    case CMD_VIEW: startOnCurrentFile(frame, CurrentFileProgram::Viewer); break;
+    case CMD_EDIT: startOnCurrentFile(frame, CurrentFileProgram::Editor); break;
+    case CMD_INSTALLATION: SetupCommand(frame, SETUP_FROM_MENU); break;
+    case CMD_CASCADE: SendMessage(app.mdiClient, WM_MDICASCADE, 0, 0); break;
+    case CMD_TILE: SendMessage(app.mdiClient, WM_MDITILE, MDITILE_VERTICAL, 0); break;
+    case CMD_ARRANGE_ICONS: SendMessage(app.mdiClient, WM_MDIICONARRANGE, 0, 0); break;
+    case CMD_HELP_ON_HELP: showHelp(frame, HELP_HELPONHELP, 0); break;
+    case CMD_HELP_INDEX: showHelp(frame, HELP_INDEX, 0); break;
+    case CMD_HELP_MENUS: showHelp(frame, HELP_CONTEXT, HELP_MENUS_CONTEXT); break;
+    case CMD_HELP_PROCEDURES: showHelp(frame, HELP_CONTEXT, HELP_PROCEDURES_CONTEXT); break;
+    case CMD_HELP_KEYS: showHelp(frame, HELP_CONTEXT, HELP_KEYS_CONTEXT); break;
+    case CMD_ROOT: goToRoot(app.activePanel); break;
+    case CMD_PARENT: goUpOneLevel(app.activePanel); break;
+    case CMD_NEXT_PANEL: SendMessage(app.mdiClient, WM_MDINEXT, 0, 0); break;
+    case CMD_CHANGE_FAST_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_CHANGE_FAST]); break;
+    case CMD_FILTER_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_FILTER]); break;
+    case CMD_SORT_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_SORT]); break;
+    case CMD_RESTORE_PANEL: OpenPanel(static_cast<int16_t>(lParam)); break;
 
-        // Commands whose dialogs and operations are not built yet: they do nothing.
-        case CMD_ABOUT:
-        case CMD_SEARCH:
-        case CMD_CHANGE_DIRECTORY:
-        case CMD_SELECT:
-        case CMD_UNSELECT:
-        case CMD_START:
-        case CMD_COPY:
-        case CMD_RENAME:
-        case CMD_DELETE:
-        case CMD_COPY_TREE:
-        case CMD_MOVE_TREE:
-        case CMD_DELETE_TREE:
-        case CMD_CHANGE_FLAGS:
-        case CMD_WIPE:
-        case CMD_CREATE_DIRECTORY:
-        case CMD_RENAME_DIRECTORY:
-        case CMD_COMPARE:
-        case CMD_ALL_WINDOWS:
-        case CMD_FILE_FIND:
-        case CMD_DIRECTORY_INFO:
-        case CMD_TREE_INFO:
-        case CMD_DISK_INFO:
-        case CMD_OPTIONS:
-        case CMD_DISPLAY_OPTIONS:
-        case CMD_SYSTEM_INFO:
-        case CMD_FUNCTIONS_MENU:
-        case CMD_CONFIRMATIONS:
-        case CMD_SORT_NAME:
-        case CMD_SORT_EXTENSION:
-        case CMD_SORT_SIZE:
-        case CMD_SORT_DATE:
-        case CMD_UNSORTED:
-        case CMD_DESCENDING:
-        case CMD_NO_FILTER:
-        case CMD_PROGRAMS_FILTER:
-        case CMD_TEMPLATE_FILTER:
-        case CMD_SELECT_ALL:
-        case CMD_UNSELECT_ALL: break;
+    // Commands whose dialogs and operations are not built yet: they do nothing.
+    case CMD_ABOUT:
+    case CMD_SEARCH:
+    case CMD_CHANGE_DIRECTORY:
+    case CMD_SELECT:
+    case CMD_UNSELECT:
+    case CMD_START:
+    case CMD_COPY:
+    case CMD_RENAME:
+    case CMD_DELETE:
+    case CMD_COPY_TREE:
+    case CMD_MOVE_TREE:
+    case CMD_DELETE_TREE:
+    case CMD_CHANGE_FLAGS:
+    case CMD_WIPE:
+    case CMD_CREATE_DIRECTORY:
+    case CMD_RENAME_DIRECTORY:
+    case CMD_COMPARE:
+    case CMD_ALL_WINDOWS:
+    case CMD_FILE_FIND:
+    case CMD_DIRECTORY_INFO:
+    case CMD_TREE_INFO:
+    case CMD_DISK_INFO:
+    case CMD_OPTIONS:
+    case CMD_DISPLAY_OPTIONS:
+    case CMD_SYSTEM_INFO:
+    case CMD_FUNCTIONS_MENU:
+    case CMD_CONFIRMATIONS:
+    case CMD_SORT_NAME:
+    case CMD_SORT_EXTENSION:
+    case CMD_SORT_SIZE:
+    case CMD_SORT_DATE:
+    case CMD_UNSORTED:
+    case CMD_DESCENDING:
+    case CMD_NO_FILTER:
+    case CMD_PROGRAMS_FILTER:
+    case CMD_TEMPLATE_FILTER:
+    case CMD_SELECT_ALL:
+    case CMD_UNSELECT_ALL: break;
 
-        // The entries of the MDI window list, and ids the program does not know.
-        default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;
+    // The entries of the MDI window list, and ids the program does not know.
+    default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;
     }
 }
 

@@ -115,10 +115,20 @@ BOOL onInitDialog(HWND dialog, const MessageBoxRequest& request) {
     SetWindowWord(dialog, kHelpContextWord, static_cast<WORD>(request.helpContext));
     const WORD buttons = request.style & kButtonBits;
     switch (buttons) {
-    case 0: hide(dialog, IDCANCEL); hide(dialog, MSGBOX_ALL); hide(dialog, MSGBOX_NO); break;
-    case 1: hide(dialog, MSGBOX_ALL); hide(dialog, MSGBOX_NO); break;
+    case 0:
+        hide(dialog, IDCANCEL);
+        hide(dialog, MSGBOX_ALL);
+        hide(dialog, MSGBOX_NO);
+        break;
+    case 1:
+        hide(dialog, MSGBOX_ALL);
+        hide(dialog, MSGBOX_NO);
+        break;
     case 6: hide(dialog, MSGBOX_NO); break;
-    case 4: hide(dialog, IDCANCEL); hide(dialog, MSGBOX_ALL); break;
+    case 4:
+        hide(dialog, IDCANCEL);
+        hide(dialog, MSGBOX_ALL);
+        break;
     case 3: hide(dialog, MSGBOX_ALL); break;
     default: break;
     }
@@ -196,8 +206,8 @@ BOOL MESSBOXPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int ShowMessage(HWND owner, int number, LPCSTR text) {
     const HWND focus = GetFocus();
-    const int result = number < FIRST_DIALOG_MESSAGE ? showStandardBox(owner, number)
-                                                     : showConfirmationBox(owner, number, text);
+    const int result =
+        number < FIRST_DIALOG_MESSAGE ? showStandardBox(owner, number) : showConfirmationBox(owner, number, text);
     // The box may have outlived the window that had the focus.
     if (focus && IsWindow(focus)) SetFocus(focus);
     return result;

@@ -6,10 +6,10 @@
 
 #include "panels/listing_records.h"
 
-constexpr int SECTION_NAME_SIZE = 8;    // "FL" and a 16-bit number
-constexpr int SORT_TEXT_SIZE = 6;       // SORT is read up to 5 characters
-constexpr int FILTER_SETTING_SIZE = 14; // FILTER is read up to 13 characters
-constexpr int PATH_SETTING_SIZE = 128;  // PATH is read up to 127 characters
+constexpr int SECTION_NAME_SIZE = 8;     // "FL" and a 16-bit number
+constexpr int SORT_TEXT_SIZE = 6;        // SORT is read up to 5 characters
+constexpr int FILTER_SETTING_SIZE = 14;  // FILTER is read up to 13 characters
+constexpr int PATH_SETTING_SIZE = 128;   // PATH is read up to 127 characters
 
 // "FL" followed by k in decimal; a negative k counts as 0.
 void panelSectionName(int k, char (&out)[SECTION_NAME_SIZE]);

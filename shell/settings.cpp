@@ -20,8 +20,8 @@ int16_t ReadSettingInt(SettingName section, SettingName key, int deflt, SettingS
     char keyBuffer[SettingName::BUFFER_SIZE];
     const char* s = section.resolve(sectionBuffer);
     const char* k = key.resolve(keyBuffer);
-    const UINT value = store == STORE_WININI ? GetProfileInt(s, k, deflt)
-                                             : GetPrivateProfileInt(s, k, deflt, app.privateSettingsPath);
+    const UINT value =
+        store == STORE_WININI ? GetProfileInt(s, k, deflt) : GetPrivateProfileInt(s, k, deflt, app.privateSettingsPath);
     return static_cast<int16_t>(value);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/win16.h"
 
 // The modes of the dialog, passed in app.dialogCommand.
-constexpr WORD SETUP_AT_START = 0;  // the first start: Cancel is disabled
+constexpr WORD SETUP_AT_START = 0;   // the first start: Cancel is disabled
 constexpr WORD SETUP_FROM_MENU = 1;  // command 71
 
 // The help context of the dialog's Help button.

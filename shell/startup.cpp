@@ -31,7 +31,7 @@ constexpr int kShortDirLimit = 63;
 // A hand-edited NUMPANELS below this still opens two panels: the program keeps at least two.
 constexpr int kMinimumPanels = 2;
 
-constexpr WORD kDragCursorIds[DRAG_CURSOR_COUNT] = {CURSOR_LIST,   CURSOR_DROPCOPY,   CURSOR_DROPMOVE, CURSOR_NODROP,
+constexpr WORD kDragCursorIds[DRAG_CURSOR_COUNT] = {CURSOR_LIST,     CURSOR_DROPCOPY,   CURSOR_DROPMOVE, CURSOR_NODROP,
                                                     CURSOR_SELECTUP, CURSOR_SELECTDOWN, CURSOR_SELECT};
 
 SIZE pictureSize(int id) {
@@ -143,7 +143,8 @@ void MeasureCellSizes() {
 bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     app.instance = instance;
     // 1-3: the drag cursors, the bitmap library, the hourglass.
-    for (int i = 0; i < DRAG_CURSOR_COUNT; ++i) app.dragCursors[i] = LoadCursor(instance, MAKEINTRESOURCE(kDragCursorIds[i]));
+    for (int i = 0; i < DRAG_CURSOR_COUNT; ++i)
+        app.dragCursors[i] = LoadCursor(instance, MAKEINTRESOURCE(kDragCursorIds[i]));
     app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
     app.waitCursor = LoadCursor(HINSTANCE(), IDC_WAIT);
     const HCURSOR previousCursor = SetCursor(app.waitCursor);
@@ -156,7 +157,8 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     // 9-13: the cells, the settings of WIN.INI, the help path.
     MeasureCellSizes();
     readDateFormat(app.dateFormat);
-    app.options = static_cast<OptionBits>(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, OPTIONS_DEFAULT, STORE_WININI));
+    app.options =
+        static_cast<OptionBits>(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, OPTIONS_DEFAULT, STORE_WININI));
     ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", app.privateSettingsPath, kShortDirLimit + 1, STORE_WININI);
     setHelpPath();
     // 14-17: the drive list and the bars, then the cursor back.

@@ -17,9 +17,7 @@ namespace {
 constexpr int GROUP_ROWS = 8;
 
 // The value of a FUNCMENU letter, or -1 outside 'A' .. 'P'.
-int letterValue(char letter) {
-    return letter >= 'A' && letter <= 'P' ? letter - 'A' : -1;
-}
+int letterValue(char letter) { return letter >= 'A' && letter <= 'P' ? letter - 'A' : -1; }
 
 }  // namespace
 

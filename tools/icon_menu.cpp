@@ -305,8 +305,8 @@ WORD RegisterIconMenuClass(HINSTANCE instance) {
     return RegisterClass(&wc);
 }
 
-HWND CreateIconMenu(HWND parent, int id, const RECT& rect, SIZE buttonSize, int count,
-                    const IconButton* buttons, ICONPAINTPROC paintProc) {
+HWND CreateIconMenu(HWND parent, int id, const RECT& rect, SIZE buttonSize, int count, const IconButton* buttons,
+                    ICONPAINTPROC paintProc) {
     count = std::clamp(count, 0, 0x7FFF);
     const HLOCAL stateHandle = LocalAlloc(LHND, sizeof(IconMenuState));
     const HLOCAL buttonsHandle = stateHandle ? LocalAlloc(LHND, count * sizeof(IconButton)) : HLOCAL();
@@ -335,8 +335,8 @@ HWND CreateIconMenu(HWND parent, int id, const RECT& rect, SIZE buttonSize, int 
 
     const HINSTANCE instance = HINSTANCE(GetWindowWord(parent, GWW_HINSTANCE));
     const HWND bar = CreateWindow(ICON_MENU_CLASS, "", WS_CHILD | WS_BORDER, rect.left, rect.top,
-                                  std::max(count * static_cast<int>(buttonSize.cx), width), height, parent,
-                                  HMENU(id), instance, reinterpret_cast<LPVOID>(static_cast<uintptr_t>(stateHandle.value)));
+                                  std::max(count * static_cast<int>(buttonSize.cx), width), height, parent, HMENU(id),
+                                  instance, reinterpret_cast<LPVOID>(static_cast<uintptr_t>(stateHandle.value)));
     if (!bar) {
         LocalFree(buttonsHandle);
         LocalFree(stateHandle);
@@ -346,15 +346,15 @@ HWND CreateIconMenu(HWND parent, int id, const RECT& rect, SIZE buttonSize, int 
 
 LRESULT ICONMENUWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE: return onCreate(hwnd, reinterpret_cast<const CREATESTRUCT*>(lParam));
-        case WM_DESTROY: onDestroy(hwnd); return 0;
-        case WM_SIZE: onSize(hwnd, LOWORD(lParam), HIWORD(lParam)); return 0;
-        case WM_PAINT: onPaint(hwnd); return 0;
-        case WM_LBUTTONDOWN: onButtonDown(hwnd, MAKEPOINT(lParam)); return 0;
-        case WM_MOUSEMOVE: onMouseMove(hwnd, MAKEPOINT(lParam)); return 0;
-        case WM_LBUTTONUP: onButtonUp(hwnd); return 0;
-        case ICM_SIZEQUERY: return onSizeQuery(hwnd, LOWORD(lParam));
-        case ICM_MARK: onMark(hwnd, static_cast<WORD>(wParam)); return 0;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_CREATE: return onCreate(hwnd, reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_DESTROY: onDestroy(hwnd); return 0;
+    case WM_SIZE: onSize(hwnd, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_PAINT: onPaint(hwnd); return 0;
+    case WM_LBUTTONDOWN: onButtonDown(hwnd, MAKEPOINT(lParam)); return 0;
+    case WM_MOUSEMOVE: onMouseMove(hwnd, MAKEPOINT(lParam)); return 0;
+    case WM_LBUTTONUP: onButtonUp(hwnd); return 0;
+    case ICM_SIZEQUERY: return onSizeQuery(hwnd, LOWORD(lParam));
+    case ICM_MARK: onMark(hwnd, static_cast<WORD>(wParam)); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

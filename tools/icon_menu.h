@@ -25,16 +25,16 @@ using ICONPAINTPROC = int (*)(HDC dc, HBITMAP bitmap, const RECT* rect, WORD com
 
 // The state of one bar, in local memory; its handle is the bar's window word 0.
 struct IconMenuState {
-    int16_t hGap;         // horizontal space between buttons
-    int16_t vGap;         // vertical space above and between rows
-    int16_t left;         // x of the first column
-    WORD count;           // number of buttons
-    WORD columns;         // buttons per row
-    WORD rows;            // number of rows
-    HLOCAL buttons;       // the bar's own copy of the IconButton array
+    int16_t hGap;    // horizontal space between buttons
+    int16_t vGap;    // vertical space above and between rows
+    int16_t left;    // x of the first column
+    WORD count;      // number of buttons
+    WORD columns;    // buttons per row
+    WORD rows;       // number of rows
+    HLOCAL buttons;  // the bar's own copy of the IconButton array
     WORD buttonWidth;
     WORD buttonHeight;
-    int16_t current;      // the marked button, -1 for none
+    int16_t current;          // the marked button, -1 for none
     ICONPAINTPROC paintProc;  // null for plain bitmap buttons
 };
 
@@ -46,8 +46,8 @@ WORD RegisterIconMenuClass(HINSTANCE instance);
 // Creates an invisible bar, a child of `parent` with the id `id`, placed at rect's top-left corner
 // and as high as rect, at least as wide as its buttons side by side. The buttons are copied.
 // Returns the bar, or 0 when there is no memory for its state or buttons (or no window).
-HWND CreateIconMenu(HWND parent, int id, const RECT& rect, SIZE buttonSize, int count,
-                    const IconButton* buttons, ICONPAINTPROC paintProc);
+HWND CreateIconMenu(HWND parent, int id, const RECT& rect, SIZE buttonSize, int count, const IconButton* buttons,
+                    ICONPAINTPROC paintProc);
 
 // The window procedure of the class "IconMenu".
 LRESULT ICONMENUWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

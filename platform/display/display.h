@@ -15,19 +15,19 @@ struct Surface;
 struct InputEvent {
     enum class Type {
         None,
-        KeyDown,      // vk; ch = the ANSI character this keystroke types, 0 if none (Return 13,
-                      // Escape 27, Tab 9, Backspace 8 and Ctrl+A..Z 1..26 included)
-        KeyUp,        // vk
-        Char,         // ch typed without a key of its own (composed or pasted text)
-        MouseMove,    // x, y
-        ButtonDown,   // button, x, y
-        ButtonUp,     // button, x, y
-        Wheel,        // wheel (positive = away from the user, in notches), x, y
-        Resize,       // width, height: the host window now has this logical size (the window
-                      // manager resizes the screen surface and the desktop to it)
-        Minimize,     // the host window was minimised
-        Restore,      // the host window was restored
-        Quit,         // the user closed the host window
+        KeyDown,     // vk; ch = the ANSI character this keystroke types, 0 if none (Return 13,
+                     // Escape 27, Tab 9, Backspace 8 and Ctrl+A..Z 1..26 included)
+        KeyUp,       // vk
+        Char,        // ch typed without a key of its own (composed or pasted text)
+        MouseMove,   // x, y
+        ButtonDown,  // button, x, y
+        ButtonUp,    // button, x, y
+        Wheel,       // wheel (positive = away from the user, in notches), x, y
+        Resize,      // width, height: the host window now has this logical size (the window
+                     // manager resizes the screen surface and the desktop to it)
+        Minimize,    // the host window was minimised
+        Restore,     // the host window was restored
+        Quit,        // the user closed the host window
     };
     enum Button { Left = 1, Right = 2, Middle = 3 };
 

@@ -4,7 +4,8 @@
 #include "platform/display/png_writer.h"
 #include "platform/gdi/surface.h"
 
-HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {}
+HeadlessDisplay::HeadlessDisplay(int width, int height)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {}
 
 bool HeadlessDisplay::nextEvent(InputEvent& event, uint32_t timeoutMs) {
     bool stepped = false;
@@ -24,14 +25,14 @@ bool HeadlessDisplay::nextEvent(InputEvent& event, uint32_t timeoutMs) {
     event = queue_.front();
     queue_.pop_front();
     switch (event.type) {
-        case InputEvent::Type::MouseMove:
-        case InputEvent::Type::ButtonDown:
-        case InputEvent::Type::ButtonUp:
-        case InputEvent::Type::Wheel:
-            mouseX_ = event.x;
-            mouseY_ = event.y;
-            break;
-        default: break;
+    case InputEvent::Type::MouseMove:
+    case InputEvent::Type::ButtonDown:
+    case InputEvent::Type::ButtonUp:
+    case InputEvent::Type::Wheel:
+        mouseX_ = event.x;
+        mouseY_ = event.y;
+        break;
+    default: break;
     }
     return true;
 }

@@ -92,10 +92,10 @@ InputEvent event(InputEvent::Type type) {
 
 int buttonOf(uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return InputEvent::Left;
-        case SDL_BUTTON_RIGHT: return InputEvent::Right;
-        case SDL_BUTTON_MIDDLE: return InputEvent::Middle;
-        default: return 0;
+    case SDL_BUTTON_LEFT: return InputEvent::Left;
+    case SDL_BUTTON_RIGHT: return InputEvent::Right;
+    case SDL_BUTTON_MIDDLE: return InputEvent::Middle;
+    default: return 0;
     }
 }
 
@@ -126,79 +126,80 @@ std::string toProgramLines(const std::string& s) {
 
 void SdlDisplay::State::translate(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: push(event(InputEvent::Type::Quit)); break;
-        case SDL_WINDOWEVENT: translateWindow(e.window); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const VirtualKey k = sdlKeyToVirtualKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod);
-            if (!k.vk) break;
-            InputEvent ev = event(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp);
-            ev.vk = k.vk;
-            ev.extended = k.extended;
-            if (e.type == SDL_KEYDOWN) ev.ch = controlCharacterOf(k.vk, e.key.keysym.mod);
-            push(ev);
-            break;
-        }
-        case SDL_TEXTINPUT: translateText(e.text.text); break;
-        case SDL_MOUSEMOTION: {
-            InputEvent ev = event(InputEvent::Type::MouseMove);
-            ev.x = logical(e.motion.x);
-            ev.y = logical(e.motion.y);
-            push(ev);
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const int b = buttonOf(e.button.button);
-            if (!b) break;
-            InputEvent ev = event(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp);
-            ev.button = b;
-            ev.x = logical(e.button.x);
-            ev.y = logical(e.button.y);
-            push(ev);
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            if (e.wheel.y == 0) break;
-            InputEvent ev = event(InputEvent::Type::Wheel);
-            ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            ev.x = logical(x);
-            ev.y = logical(y);
-            push(ev);
-            break;
-        }
-        default: break;
+    case SDL_QUIT: push(event(InputEvent::Type::Quit)); break;
+    case SDL_WINDOWEVENT: translateWindow(e.window); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const VirtualKey k = sdlKeyToVirtualKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod);
+        if (!k.vk) break;
+        InputEvent ev = event(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp);
+        ev.vk = k.vk;
+        ev.extended = k.extended;
+        if (e.type == SDL_KEYDOWN) ev.ch = controlCharacterOf(k.vk, e.key.keysym.mod);
+        push(ev);
+        break;
+    }
+    case SDL_TEXTINPUT: translateText(e.text.text); break;
+    case SDL_MOUSEMOTION: {
+        InputEvent ev = event(InputEvent::Type::MouseMove);
+        ev.x = logical(e.motion.x);
+        ev.y = logical(e.motion.y);
+        push(ev);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int b = buttonOf(e.button.button);
+        if (!b) break;
+        InputEvent ev =
+            event(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::ButtonDown : InputEvent::Type::ButtonUp);
+        ev.button = b;
+        ev.x = logical(e.button.x);
+        ev.y = logical(e.button.y);
+        push(ev);
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.y == 0) break;
+        InputEvent ev = event(InputEvent::Type::Wheel);
+        ev.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ev.x = logical(x);
+        ev.y = logical(y);
+        push(ev);
+        break;
+    }
+    default: break;
     }
 }
 
 void SdlDisplay::State::translateWindow(const SDL_WindowEvent& w) {
     switch (w.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            const int nw = std::max(1, logical(w.data1)), nh = std::max(1, logical(w.data2));
-            exposed = true;
-            if (nw == width && nh == height) break;
-            width = nw;
-            height = nh;
-            InputEvent ev = event(InputEvent::Type::Resize);
-            ev.width = nw;
-            ev.height = nh;
-            push(ev);
-            break;
-        }
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimized) push(event(InputEvent::Type::Minimize));
-            minimized = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimized) push(event(InputEvent::Type::Restore));
-            minimized = false;
-            exposed = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
-        default: break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        const int nw = std::max(1, logical(w.data1)), nh = std::max(1, logical(w.data2));
+        exposed = true;
+        if (nw == width && nh == height) break;
+        width = nw;
+        height = nh;
+        InputEvent ev = event(InputEvent::Type::Resize);
+        ev.width = nw;
+        ev.height = nh;
+        push(ev);
+        break;
+    }
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!minimized) push(event(InputEvent::Type::Minimize));
+        minimized = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (minimized) push(event(InputEvent::Type::Restore));
+        minimized = false;
+        exposed = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
+    default: break;
     }
 }
 
@@ -260,7 +261,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const SdlDisplayOptions& options, s
     // sees; unless one of them was asked for by SDL_VIDEODRIVER there is no display.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (!requested || !*requested) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    if (driver && (!requested || !*requested) &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         error = "no X11 or Wayland display to open a window on";
         return nullptr;
@@ -282,8 +284,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::open(const SdlDisplayOptions& options, s
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 width * s->zoom, height * s->zoom, SDL_WINDOW_RESIZABLE);
+    s->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * s->zoom,
+                                 height * s->zoom, SDL_WINDOW_RESIZABLE);
     if (!s->window) {
         error = SDL_GetError();
         return nullptr;
@@ -312,7 +314,9 @@ bool SdlDisplay::nextEvent(InputEvent& ev, uint32_t timeoutMs) {
     s.pump();
     if (s.queue.empty() && timeoutMs != 0) {
         SDL_Event e;
-        const int got = timeoutMs == kWaitForever ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, int(std::min<uint32_t>(timeoutMs, 0x7FFFFFFF)));
+        const int got = timeoutMs == kWaitForever
+                            ? SDL_WaitEvent(&e)
+                            : SDL_WaitEventTimeout(&e, int(std::min<uint32_t>(timeoutMs, 0x7FFFFFFF)));
         if (got) {
             s.translate(e);
             s.pump();  // the text of a key press arrives with it

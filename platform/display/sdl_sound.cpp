@@ -15,11 +15,11 @@ namespace {
 // Higher tones for the lighter messages; the simple beep is the highest.
 double frequencyOf(unsigned type) {
     switch (type & 0xF0) {
-        case 0x10: return 330;  // MB_ICONHAND
-        case 0x20: return 660;  // MB_ICONQUESTION
-        case 0x30: return 550;  // MB_ICONEXCLAMATION
-        case 0x40: return 770;  // MB_ICONASTERISK
-        default: return 880;
+    case 0x10: return 330;  // MB_ICONHAND
+    case 0x20: return 660;  // MB_ICONQUESTION
+    case 0x30: return 550;  // MB_ICONEXCLAMATION
+    case 0x40: return 770;  // MB_ICONASTERISK
+    default: return 880;
     }
 }
 

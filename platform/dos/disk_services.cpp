@@ -160,11 +160,11 @@ int dosIoctlRemote(int drive, uint16_t& attributes) {
     const int index = driveIndexOfNumber(drive);
     if (index < 0) return DOSERR_INVALID_DRIVE;
     switch (dosDriveKind(static_cast<char>('a' + index))) {
-        case DOS_DRIVE_REMOTE: attributes = DOS_DEVATTR_REMOTE; break;
-        case DOS_DRIVE_SUBST: attributes = DOS_DEVATTR_SUBST; break;
-        // A RAM drive answers the removable query but knows no generic IOCTL.
-        case DOS_DRIVE_RAM: attributes = DOS_DEVATTR_REMOVABLE_QUERY; break;
-        default: attributes = DOS_DEVATTR_REMOVABLE_QUERY | DOS_DEVATTR_GENERIC_IOCTL; break;
+    case DOS_DRIVE_REMOTE: attributes = DOS_DEVATTR_REMOTE; break;
+    case DOS_DRIVE_SUBST: attributes = DOS_DEVATTR_SUBST; break;
+    // A RAM drive answers the removable query but knows no generic IOCTL.
+    case DOS_DRIVE_RAM: attributes = DOS_DEVATTR_REMOVABLE_QUERY; break;
+    default: attributes = DOS_DEVATTR_REMOVABLE_QUERY | DOS_DEVATTR_GENERIC_IOCTL; break;
     }
     return 0;
 }

@@ -12,9 +12,9 @@ namespace dos {
 
 DosDriveKind driveKindForFileSystem(std::string_view type) {
     static constexpr std::string_view kRemote[] = {
-        "nfs",   "nfs4",    "cifs",          "smb3",       "smbfs",        "9p",         "afs",
-        "ceph",  "coda",    "ncpfs",         "davfs",      "glusterfs",    "lustre",     "sshfs",
-        "fuse.sshfs", "fuse.rclone", "fuse.s3fs", "fuse.gcsfuse", "fuse.glusterfs", "fuse.curlftpfs",
+        "nfs",       "nfs4",         "cifs",           "smb3",           "smbfs",  "9p",    "afs",        "ceph",
+        "coda",      "ncpfs",        "davfs",          "glusterfs",      "lustre", "sshfs", "fuse.sshfs", "fuse.rclone",
+        "fuse.s3fs", "fuse.gcsfuse", "fuse.glusterfs", "fuse.curlftpfs",
     };
     static constexpr std::string_view kMemory[] = {"tmpfs", "ramfs"};
     for (std::string_view remote : kRemote)
@@ -50,16 +50,16 @@ std::string typeFromMagic(int fd) {
     struct statfs info {};
     if (::fstatfs(fd, &info) != 0) return "";
     switch (static_cast<unsigned long>(info.f_type)) {
-        case 0x6969: return "nfs";
-        case 0xFF534D42: return "cifs";
-        case 0xFE534D42: return "smb3";
-        case 0x517B: return "smbfs";
-        case 0x01021997: return "9p";
-        case 0x5346414F: return "afs";
-        case 0x00C36400: return "ceph";
-        case 0x01021994: return "tmpfs";
-        case 0x858458F6: return "ramfs";
-        default: return "";
+    case 0x6969: return "nfs";
+    case 0xFF534D42: return "cifs";
+    case 0xFE534D42: return "smb3";
+    case 0x517B: return "smbfs";
+    case 0x01021997: return "9p";
+    case 0x5346414F: return "afs";
+    case 0x00C36400: return "ceph";
+    case 0x01021994: return "tmpfs";
+    case 0x858458F6: return "ramfs";
+    default: return "";
     }
 }
 

@@ -94,9 +94,7 @@ std::string labelName(const std::string& label) {
     return ext.empty() ? base : base + "." + ext;
 }
 
-bool attributesWanted(uint8_t attributes, uint8_t mask) {
-    return (attributes & kLookedAtAttributes & ~mask) == 0;
-}
+bool attributesWanted(uint8_t attributes, uint8_t mask) { return (attributes & kLookedAtAttributes & ~mask) == 0; }
 
 // Moves the search to its next match; leaves `next` empty when there is none.
 void advance(Search& search) {

@@ -86,8 +86,8 @@ public:
     int readAt(uint64_t offset, void* buffer, size_t count, size_t& done) override {
         done = 0;
         while (done < count) {
-            const ssize_t n = ::pread(fd_.get(), static_cast<char*>(buffer) + done, count - done,
-                                      static_cast<off_t>(offset + done));
+            const ssize_t n =
+                ::pread(fd_.get(), static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return DOSERR_READ_FAULT;
             if (n == 0) break;
@@ -172,8 +172,7 @@ class HostVolume;
 
 class HostListing : public DirectoryListing {
 public:
-    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath,
-                std::shared_ptr<const NameTable> table)
+    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath, std::shared_ptr<const NameTable> table)
         : volume_(volume), dir_(std::move(dir)), dirHostPath_(std::move(dirHostPath)), table_(std::move(table)) {}
 
     size_t count() const override { return table_->entries.size(); }
@@ -246,16 +245,16 @@ public:
         Located target;
         if (const int error = locate(to, target, Lookup::New)) return error;
         if (target.exists) return DOSERR_ACCESS_DENIED;
-        int result = ::renameat2(source.dir.get(), source.hostName.c_str(), target.dir.get(),
-                                 target.hostName.c_str(), RENAME_NOREPLACE);
+        int result = ::renameat2(source.dir.get(), source.hostName.c_str(), target.dir.get(), target.hostName.c_str(),
+                                 RENAME_NOREPLACE);
         if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A file system without the no-replace flag: the target was seen missing above.
             struct stat st {};
             if (::fstatat(target.dir.get(), target.hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 errno = EEXIST;
             } else {
-                result = ::renameat(source.dir.get(), source.hostName.c_str(), target.dir.get(),
-                                    target.hostName.c_str());
+                result =
+                    ::renameat(source.dir.get(), source.hostName.c_str(), target.dir.get(), target.hostName.c_str());
             }
         }
         if (result != 0) return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
@@ -289,8 +288,10 @@ public:
             // A link that stands for nothing keeps no attributes; only "none" can be asked of it.
             return attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM) ? DOSERR_ACCESS_DENIED : 0;
         }
-        if (!directory && !S_ISREG(at.st.st_mode)) return attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM) ? DOSERR_ACCESS_DENIED : 0;
-        UniqueFd fd(::openat(at.dir.get(), at.hostName.c_str(), (directory ? kDirectoryFlags : O_RDONLY | kEntryFlags)));
+        if (!directory && !S_ISREG(at.st.st_mode))
+            return attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM) ? DOSERR_ACCESS_DENIED : 0;
+        UniqueFd fd(
+            ::openat(at.dir.get(), at.hostName.c_str(), (directory ? kDirectoryFlags : O_RDONLY | kEntryFlags)));
         if (!fd) return DOSERR_ACCESS_DENIED;
         return setHostAttributes(fd.get(), at.hostName, attributes);
     }
@@ -427,7 +428,9 @@ public:
     }
 
     // The attribute byte of a located existing entry.
-    uint8_t attributesOf(const Located& at) const { return attributesIn(at.dir.get(), at.dirHostPath, at.hostName, at.st); }
+    uint8_t attributesOf(const Located& at) const {
+        return attributesIn(at.dir.get(), at.dirHostPath, at.hostName, at.st);
+    }
 
     uint8_t attributesIn(int dirFd, const std::string& dirHostPath, const std::string& hostName,
                          const struct stat& st) const {
@@ -465,7 +468,8 @@ public:
         }
         if (flags != O_RDONLY) {
             struct stat st {};
-            if (::fstatat(dir.get(), rest.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !(st.st_mode & S_IWUSR)) return false;
+            if (::fstatat(dir.get(), rest.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !(st.st_mode & S_IWUSR))
+                return false;
         }
         out.fd.reset(::openat(dir.get(), rest.c_str(), flags | kEntryFlags));
         if (!out.fd || ::fstat(out.fd.get(), &out.st) != 0 || !S_ISREG(out.st.st_mode)) return false;

@@ -140,8 +140,7 @@ std::optional<Fcb> parsePattern(std::string_view pattern) {
     const std::string_view base = pattern.substr(0, dot);
     const std::string_view ext = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);
     if (base.empty()) return std::nullopt;
-    if (!parsePatternField(base, fcb.data(), 8) || !parsePatternField(ext, fcb.data() + 8, 3))
-        return std::nullopt;
+    if (!parsePatternField(base, fcb.data(), 8) || !parsePatternField(ext, fcb.data() + 8, 3)) return std::nullopt;
     return fcb;
 }
 
@@ -172,7 +171,8 @@ std::string aliasName(std::string_view hostName) {
         const char32_t cp = charset::decodeUtf8(hostName, pos);
         const int oem = cp == 0xFFFD ? -1 : charset::unicodeToOem(cp);
         if (cp == '.') usable += '.';
-        else if (oem >= 0 && isNameChar(static_cast<uint8_t>(oem))) usable += static_cast<char>(oemUpper(static_cast<uint8_t>(oem)));
+        else if (oem >= 0 && isNameChar(static_cast<uint8_t>(oem)))
+            usable += static_cast<char>(oemUpper(static_cast<uint8_t>(oem)));
         else usable += '\0';
     }
     // The extension is the part after the last dot, unless that dot begins the name.

@@ -22,8 +22,9 @@ PackedDateTime packDateTime(std::time_t when) {
     if (!localtime_r(&when, &local)) return {0x21, 0};
     const int year = local.tm_year + 1900;
     if (year < kFirstYear) return {(1 << 5) | 1, 0};
-    if (year > kLastYear) return {static_cast<uint16_t>(((kLastYear - kFirstYear) << 9) | (12 << 5) | 31),
-                                  static_cast<uint16_t>((23 << 11) | (59 << 5) | 29)};
+    if (year > kLastYear)
+        return {static_cast<uint16_t>(((kLastYear - kFirstYear) << 9) | (12 << 5) | 31),
+                static_cast<uint16_t>((23 << 11) | (59 << 5) | 29)};
     PackedDateTime packed;
     packed.date = static_cast<uint16_t>(((year - kFirstYear) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
     // A leap second (60) still fits the 2-second field as 58.

@@ -76,8 +76,8 @@ int resolvePath(const char* path, PathRole role, ResolvedPath& out) {
         components.push_back(fcbToName(*fcb));
     }
 
-    const size_t checked = role == PathRole::Entry && !components.empty() && !badLast ? components.size() - 1
-                                                                                      : components.size();
+    const size_t checked =
+        role == PathRole::Entry && !components.empty() && !badLast ? components.size() - 1 : components.size();
     if (directoryLength(components, checked) > kLongestDirectory) return DOSERR_PATH_NOT_FOUND;
     out.drive = drive;
     out.volume = mapped->volume.get();

@@ -152,9 +152,10 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
     // The caller's records carry no sizes; they are the sizes the header describes.
     const BITMAPINFOHEADER& ih = info->bmiHeader;
     if (ih.biSize < 40 || ih.biSize > 1024) return 0;
-    const size_t colors = ih.biBitCount <= 8 ? (ih.biClrUsed ? std::min<size_t>(ih.biClrUsed, size_t(1) << ih.biBitCount)
-                                                             : size_t(1) << ih.biBitCount)
-                                             : 0;
+    const size_t colors =
+        ih.biBitCount <= 8
+            ? (ih.biClrUsed ? std::min<size_t>(ih.biClrUsed, size_t(1) << ih.biBitCount) : size_t(1) << ih.biBitCount)
+            : 0;
     gdi::DibHeader h;
     if (!gdi::readDibHeader(reinterpret_cast<const uint8_t*>(info), ih.biSize + colors * 4, h)) return 0;
     std::vector<uint32_t> pixels;

@@ -54,7 +54,8 @@ HCURSOR gdiCursorFromResource(const void* data, size_t size, int id) {
     const size_t maskBytes = gdi::dibStride(h.width, 1) * size_t(rows);
     std::vector<uint32_t> xorMask, andMask;
     if (!gdi::decodeDibRows(h, bits, available, rows, xorMask)) return 0;
-    if (available < maskBytes || !gdi::decodeDibRows(h, bits + maskBytes, available - maskBytes, rows, andMask)) return 0;
+    if (available < maskBytes || !gdi::decodeDibRows(h, bits + maskBytes, available - maskBytes, rows, andMask))
+        return 0;
     gdi::Cursor c;
     c.width = h.width;
     c.height = rows;

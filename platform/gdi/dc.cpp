@@ -1,7 +1,7 @@
 // Device contexts: memory DCs, information contexts, display DCs, object selection, colours,
 // modes and saved states.
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 #include "platform/gdi/gdi_state.h"
 
@@ -76,10 +76,10 @@ HGDIOBJ SelectObject(HDC h, HGDIOBJ object) {
     GdiObject* o = gdi::findObject(object.value);
     if (!dc || !o) return 0;
     switch (o->kind) {
-        case GdiObject::Kind::Pen: return swapSelected(dc->state.pen, HPEN(object.value));
-        case GdiObject::Kind::Brush: return swapSelected(dc->state.brush, HBRUSH(object.value));
-        case GdiObject::Kind::Font: return swapSelected(dc->state.font, HFONT(object.value));
-        case GdiObject::Kind::Bitmap: return selectBitmap(h, *dc, HBITMAP(object.value));
+    case GdiObject::Kind::Pen: return swapSelected(dc->state.pen, HPEN(object.value));
+    case GdiObject::Kind::Brush: return swapSelected(dc->state.brush, HBRUSH(object.value));
+    case GdiObject::Kind::Font: return swapSelected(dc->state.font, HFONT(object.value));
+    case GdiObject::Kind::Bitmap: return selectBitmap(h, *dc, HBITMAP(object.value));
     }
     return 0;
 }

@@ -7,7 +7,9 @@ namespace gdi {
 
 namespace {
 
-uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t u32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t u16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 constexpr uint32_t kBiRgb = 0;
@@ -63,13 +65,13 @@ bool decodeDibRows(const DibHeader& h, const uint8_t* bits, size_t size, int row
         uint32_t* dst = out.data() + size_t(y) * size_t(h.width);
         for (int x = 0; x < h.width; ++x) {
             switch (h.bitCount) {
-                case 1: dst[x] = color((src[x >> 3] >> (7 - (x & 7))) & 1); break;
-                case 4: dst[x] = color((x & 1) ? src[x >> 1] & 0x0F : src[x >> 1] >> 4); break;
-                case 8: dst[x] = color(src[x]); break;
-                default: {
-                    const uint8_t* p = src + size_t(x) * 3;
-                    dst[x] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-                }
+            case 1: dst[x] = color((src[x >> 3] >> (7 - (x & 7))) & 1); break;
+            case 4: dst[x] = color((x & 1) ? src[x >> 1] & 0x0F : src[x >> 1] >> 4); break;
+            case 8: dst[x] = color(src[x]); break;
+            default: {
+                const uint8_t* p = src + size_t(x) * 3;
+                dst[x] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+            }
             }
         }
     }

@@ -11,7 +11,7 @@ namespace gdi {
 
 struct DibHeader {
     int width = 0;
-    int height = 0;       // rows stored (positive)
+    int height = 0;  // rows stored (positive)
     bool topDown = false;
     int bitCount = 0;
     std::vector<uint32_t> palette;  // pixels 0x00RRGGBB

@@ -18,11 +18,11 @@ struct DashPattern {
 
 DashPattern patternOf(UINT style) {
     switch (style) {
-        case PS_DASH: return {2, {18, 6}};
-        case PS_DOT: return {2, {3, 3}};
-        case PS_DASHDOT: return {4, {9, 6, 3, 6}};
-        case PS_DASHDOTDOT: return {6, {9, 3, 3, 3, 3, 3}};
-        default: return {};
+    case PS_DASH: return {2, {18, 6}};
+    case PS_DOT: return {2, {3, 3}};
+    case PS_DASHDOT: return {4, {9, 6, 3, 6}};
+    case PS_DASHDOTDOT: return {6, {9, 3, 3, 3, 3, 3}};
+    default: return {};
     }
 }
 
@@ -30,8 +30,12 @@ DashPattern patternOf(UINT style) {
 class PenPlotter {
 public:
     PenPlotter(const Raster& r, const gdi::DcState& st, const gdi::Pen& pen)
-        : r_(r), rop_(st.rop2), color_(gdi::rasterPixel(r, pen.color)), gap_(gdi::rasterPixel(r, st.bkColor)),
-          opaque_(st.bkMode == OPAQUE), pattern_(pen.width > 1 ? DashPattern{} : patternOf(pen.style)),
+        : r_(r),
+          rop_(st.rop2),
+          color_(gdi::rasterPixel(r, pen.color)),
+          gap_(gdi::rasterPixel(r, st.bkColor)),
+          opaque_(st.bkMode == OPAQUE),
+          pattern_(pen.width > 1 ? DashPattern{} : patternOf(pen.style)),
           width_(pen.width) {}
 
     void point(int x, int y) {
@@ -96,7 +100,9 @@ gdi::Pen penOf(const gdi::DcState& st) {
 }
 
 // The rectangle with left <= right and top <= bottom.
-RECT ordered(int l, int t, int r, int b) { return RECT{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)}; }
+RECT ordered(int l, int t, int r, int b) {
+    return RECT{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
 
 void fillRegion(const Raster& r, const Region& region, uint32_t p, int rop) {
     for (const RECT& part : region.rects()) gdi::fillRect(r, part, p, rop);

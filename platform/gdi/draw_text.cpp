@@ -120,7 +120,8 @@ int DrawText(HDC h, LPCSTR text, int count, RECT* rect, UINT format) {
         if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - height) / 2;
         else if (format & DT_BOTTOM) y = rect->bottom - height;
     }
-    const int result = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? y + height - rect->top : height;
+    const int result =
+        (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? y + height - rect->top : height;
 
     gdi::Raster r;
     if (!gdi::rasterOf(*dc, r)) return result;

@@ -67,8 +67,7 @@ void FontFace::load() {
     };
     const std::string& fallback = fallback_;
     if (!configured_.empty() && !open(configured_)) {
-        std::fprintf(stderr, "ZAN: cannot read the font file %s; using %s\n", configured_.c_str(),
-                     fallback.c_str());
+        std::fprintf(stderr, "ZAN: cannot read the font file %s; using %s\n", configured_.c_str(), fallback.c_str());
     }
     if (!ft->face && !open(fallback) && ft->library) {
         std::fprintf(stderr, "ZAN: cannot read the font file %s; text is drawn as boxes\n", fallback.c_str());
@@ -153,8 +152,8 @@ void FontFace::renderGlyph(uint8_t ansi, Glyph& out) {
             const bool on = col < bm.width && (bits[col >> 3] & (0x80 >> (col & 7)));
             if (on && runStart < 0) runStart = int(col);
             if (!on && runStart >= 0) {
-                out.runs.push_back(GlyphRun{int16_t(y), int16_t(slot->bitmap_left + runStart),
-                                            int16_t(slot->bitmap_left + int(col))});
+                out.runs.push_back(
+                    GlyphRun{int16_t(y), int16_t(slot->bitmap_left + runStart), int16_t(slot->bitmap_left + int(col))});
                 runStart = -1;
             }
         }

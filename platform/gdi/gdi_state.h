@@ -67,8 +67,8 @@ struct DeviceContext {
         Info,    // draws nothing
     };
     Kind kind = Kind::Info;
-    POINT origin;        // device position of logical (0, 0)
-    Region clip;         // device coordinates; only for screen DCs that are not `wholeScreen`
+    POINT origin;  // device position of logical (0, 0)
+    Region clip;   // device coordinates; only for screen DCs that are not `wholeScreen`
     bool wholeScreen = false;
     bool windowDC = false;  // made by the window manager (gdiCreateScreenDC); DeleteDC refuses it
     DcState state;

@@ -67,7 +67,8 @@ BOOL DrawIcon(HDC h, int x, int y, HICON handle) {
             uint32_t* row = r.row(py);
             const size_t base = size_t(py - box.top) * size_t(icon->width) - size_t(box.left);
             for (int px = part.left; px < part.right; ++px) {
-                const uint32_t image = r.mono ? gdi::monoOf(icon->image[base + size_t(px)]) : icon->image[base + size_t(px)];
+                const uint32_t image =
+                    r.mono ? gdi::monoOf(icon->image[base + size_t(px)]) : icon->image[base + size_t(px)];
                 row[px] = (row[px] & icon->andMask[base + size_t(px)]) ^ image;
             }
         }

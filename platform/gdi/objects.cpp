@@ -64,30 +64,30 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
         return n;
     };
     switch (o->kind) {
-        case GdiObject::Kind::Bitmap: {
-            const gdi::Bitmap& b = o->bitmap;
-            BITMAP bm;
-            bm.bmWidth = b.width;
-            bm.bmHeight = b.height;
-            bm.bmPlanes = 1;
-            bm.bmBitsPixel = b.mono ? 1 : 32;
-            bm.bmWidthBytes = b.mono ? (b.width + 15) / 16 * 2 : b.width * 4;
-            return copyOut(bm);
-        }
-        case GdiObject::Kind::Pen: {
-            LOGPEN p;
-            p.lopnStyle = o->pen.style;
-            p.lopnWidth.x = o->pen.width;
-            p.lopnColor = o->pen.color;
-            return copyOut(p);
-        }
-        case GdiObject::Kind::Brush: {
-            LOGBRUSH b;
-            b.lbStyle = o->brush.style;
-            b.lbColor = o->brush.color;
-            return copyOut(b);
-        }
-        case GdiObject::Kind::Font: return 0;
+    case GdiObject::Kind::Bitmap: {
+        const gdi::Bitmap& b = o->bitmap;
+        BITMAP bm;
+        bm.bmWidth = b.width;
+        bm.bmHeight = b.height;
+        bm.bmPlanes = 1;
+        bm.bmBitsPixel = b.mono ? 1 : 32;
+        bm.bmWidthBytes = b.mono ? (b.width + 15) / 16 * 2 : b.width * 4;
+        return copyOut(bm);
+    }
+    case GdiObject::Kind::Pen: {
+        LOGPEN p;
+        p.lopnStyle = o->pen.style;
+        p.lopnWidth.x = o->pen.width;
+        p.lopnColor = o->pen.color;
+        return copyOut(p);
+    }
+    case GdiObject::Kind::Brush: {
+        LOGBRUSH b;
+        b.lbStyle = o->brush.style;
+        b.lbColor = o->brush.color;
+        return copyOut(b);
+    }
+    case GdiObject::Kind::Font: return 0;
     }
     return 0;
 }

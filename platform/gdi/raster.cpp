@@ -60,15 +60,15 @@ void fillRect(const Raster& r, const RECT& rect, uint32_t p, int code) {
         for (int y = x.top; y < x.bottom; ++y) {
             uint32_t* px = r.row(y);
             switch (code) {
-                case R2_COPYPEN: std::fill(px + x.left, px + x.right, p); break;
-                case R2_XORPEN:
-                    for (int i = x.left; i < x.right; ++i) px[i] ^= p;
-                    break;
-                case R2_NOT:
-                    for (int i = x.left; i < x.right; ++i) px[i] ^= 0xFFFFFF;
-                    break;
-                default:
-                    for (int i = x.left; i < x.right; ++i) px[i] = rop2(code, p, px[i]);
+            case R2_COPYPEN: std::fill(px + x.left, px + x.right, p); break;
+            case R2_XORPEN:
+                for (int i = x.left; i < x.right; ++i) px[i] ^= p;
+                break;
+            case R2_NOT:
+                for (int i = x.left; i < x.right; ++i) px[i] ^= 0xFFFFFF;
+                break;
+            default:
+                for (int i = x.left; i < x.right; ++i) px[i] = rop2(code, p, px[i]);
             }
         }
     }

@@ -29,12 +29,8 @@ bool rasterOf(DeviceContext& dc, Raster& raster);
 void touched(const Raster& raster);
 
 // COLORREF (0x00BBGGRR) to pixel (0x00RRGGBB) and back; palette flags in the top byte are dropped.
-constexpr uint32_t pixelOf(COLORREF c) {
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
-constexpr COLORREF colorOf(uint32_t p) {
-    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-}
+constexpr uint32_t pixelOf(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+constexpr COLORREF colorOf(uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF); }
 // The colour a monochrome bitmap holds for a pixel: white for light colours, black otherwise.
 constexpr uint32_t monoOf(uint32_t p) {
     return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) >= 384 ? 0xFFFFFF : 0;
@@ -45,11 +41,11 @@ inline uint32_t rasterPixel(const Raster& r, COLORREF c) { return r.mono ? monoO
 // A binary raster operation (R2_x) of pen/brush p with destination d.
 constexpr uint32_t rop2(int code, uint32_t p, uint32_t d) {
     switch (code) {
-        case R2_COPYPEN: return p;
-        case R2_XORPEN: return p ^ d;
-        case R2_NOT: return ~d & 0xFFFFFF;
-        case R2_NOP: return d;
-        default: break;
+    case R2_COPYPEN: return p;
+    case R2_XORPEN: return p ^ d;
+    case R2_NOT: return ~d & 0xFFFFFF;
+    case R2_NOP: return d;
+    default: break;
     }
     const unsigned t = unsigned(code - 1) & 0xF;
     uint32_t r = 0;
@@ -63,18 +59,18 @@ constexpr uint32_t rop2(int code, uint32_t p, uint32_t d) {
 // A ternary raster operation (the code's bits 16-23) of brush p, source s and destination d.
 constexpr uint32_t rop3(unsigned code, uint32_t p, uint32_t s, uint32_t d) {
     switch (code) {
-        case 0xCC: return s;
-        case 0x66: return s ^ d;
-        case 0x88: return s & d;
-        case 0xEE: return s | d;
-        case 0x33: return ~s & 0xFFFFFF;
-        case 0xF0: return p;
-        case 0x5A: return p ^ d;
-        case 0x55: return ~d & 0xFFFFFF;
-        case 0x00: return 0;
-        case 0xFF: return 0xFFFFFF;
-        case 0xAA: return d;
-        default: break;
+    case 0xCC: return s;
+    case 0x66: return s ^ d;
+    case 0x88: return s & d;
+    case 0xEE: return s | d;
+    case 0x33: return ~s & 0xFFFFFF;
+    case 0xF0: return p;
+    case 0x5A: return p ^ d;
+    case 0x55: return ~d & 0xFFFFFF;
+    case 0x00: return 0;
+    case 0xFF: return 0xFFFFFF;
+    case 0xAA: return d;
+    default: break;
     }
     uint32_t r = 0;
     for (unsigned k = 0; k < 8; ++k) {

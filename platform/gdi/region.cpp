@@ -6,8 +6,7 @@
 bool rectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 RECT rectIntersection(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
     return rectEmpty(r) ? RECT{} : r;
 }
 
@@ -43,10 +42,9 @@ void coalesce(std::vector<RECT>& rects) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 RECT& a = rects[i];
                 const RECT& b = rects[j];
-                const bool sideBySide = a.top == b.top && a.bottom == b.bottom &&
-                                        (a.right == b.left || b.right == a.left);
-                const bool stacked = a.left == b.left && a.right == b.right &&
-                                     (a.bottom == b.top || b.bottom == a.top);
+                const bool sideBySide =
+                    a.top == b.top && a.bottom == b.bottom && (a.right == b.left || b.right == a.left);
+                const bool stacked = a.left == b.left && a.right == b.right && (a.bottom == b.top || b.bottom == a.top);
                 if (sideBySide || stacked) {
                     a = rectUnion(a, b);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
@@ -67,9 +65,8 @@ RECT Region::bounds() const {
 }
 
 bool Region::contains(int x, int y) const {
-    return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) {
-        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-    });
+    return std::any_of(rects_.begin(), rects_.end(),
+                       [&](const RECT& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
 }
 
 bool Region::intersects(const RECT& r) const {

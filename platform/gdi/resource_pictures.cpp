@@ -71,8 +71,8 @@ HCURSOR gdiLoadCursorResource(HINSTANCE instance, LPCSTR name) {
     const CacheKey key{instance.value, 1, keyOf(name)};
     auto& c = cache();
     if (auto it = c.find(key); it != c.end() && gdi::pictures().cursors.find(it->second)) return it->second;
-    const HCURSOR cursor = fromResource(instance, name, RT_CURSOR,
-                                        [&](const void* d, size_t n) { return gdiCursorFromResource(d, n, idOf(name)); });
+    const HCURSOR cursor = fromResource(
+        instance, name, RT_CURSOR, [&](const void* d, size_t n) { return gdiCursorFromResource(d, n, idOf(name)); });
     if (gdi::Cursor* k = gdi::pictures().cursors.find(cursor.value)) {
         k->shared = true;
         c[key] = cursor.value;

@@ -52,6 +52,7 @@ struct IconCanvas {
     }
 };
 
+// clang-format off
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kYellow = 0xFFFF00,
                    kBlue = 0x0000FF, kNavy = 0x000080, kGreen = 0x008000, kGray = 0x808080;
 
@@ -163,6 +164,7 @@ const char* const kSizeNESW[] = {
     "BWB.BWWWB.......", "BWWBWWWB........", "BWWWWWB.........", "BWWWWB..........", "BWWWWWB.........",
     "BBBBBBBB........",
 };
+// clang-format on
 
 // A cursor being drawn on a 32x32 grid of characters: '.' transparent, 'B' black, 'W' white,
 // '^' inverting.
@@ -232,8 +234,10 @@ struct CursorCanvas {
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 const char ch = cell[y][x];
-                c.pixels[size_t(y * kSize + x)] =
-                    ch == 'B' ? kCursorBlack : ch == 'W' ? kCursorWhite : ch == '^' ? kCursorInvert : 0;
+                c.pixels[size_t(y * kSize + x)] = ch == 'B'   ? kCursorBlack
+                                                  : ch == 'W' ? kCursorWhite
+                                                  : ch == '^' ? kCursorInvert
+                                                              : 0;
             }
     }
 };
@@ -264,23 +268,32 @@ bool makeSystemCursor(int id, Cursor& cursor) {
     const CursorArt ns = artOf(kSizeNS, 4, 11), nesw = artOf(kSizeNESW, 8, 8);
     int hotX = 16, hotY = 16;
     switch (id) {
-        case 32512: c.place(artOf(kArrow, 0, 0), 0, 0); hotX = hotY = 0; break;   // IDC_ARROW
-        case 32513: centred(artOf(kIbeam, 3, 8)); break;                          // IDC_IBEAM
-        case 32514: centred(artOf(kWait, 7, 11)); break;                          // IDC_WAIT
-        case 32515: c.cross(); hotX = hotY = 15; break;                           // IDC_CROSS
-        case 32516: c.place(artOf(kUpArrow, 5, 0), 11, 0); hotY = 0; break;       // IDC_UPARROW
-        case 32640:                                                               // IDC_SIZE
-        case 32646:                                                               // IDC_SIZEALL
-            centred(ns);
-            centred(ns, true);
-            break;
-        case 32641: c.square(); break;                                            // IDC_ICON
-        case 32642: centred(nesw, false, true); break;                            // IDC_SIZENWSE
-        case 32643: centred(nesw); break;                                         // IDC_SIZENESW
-        case 32644: centred(ns, true); break;                                     // IDC_SIZEWE
-        case 32645: centred(ns); break;                                           // IDC_SIZENS
-        case 32648: c.noEntry(); break;                                           // IDC_NO
-        default: return false;
+    case 32512:
+        c.place(artOf(kArrow, 0, 0), 0, 0);
+        hotX = hotY = 0;
+        break;                                        // IDC_ARROW
+    case 32513: centred(artOf(kIbeam, 3, 8)); break;  // IDC_IBEAM
+    case 32514: centred(artOf(kWait, 7, 11)); break;  // IDC_WAIT
+    case 32515:
+        c.cross();
+        hotX = hotY = 15;
+        break;  // IDC_CROSS
+    case 32516:
+        c.place(artOf(kUpArrow, 5, 0), 11, 0);
+        hotY = 0;
+        break;   // IDC_UPARROW
+    case 32640:  // IDC_SIZE
+    case 32646:  // IDC_SIZEALL
+        centred(ns);
+        centred(ns, true);
+        break;
+    case 32641: c.square(); break;                  // IDC_ICON
+    case 32642: centred(nesw, false, true); break;  // IDC_SIZENWSE
+    case 32643: centred(nesw); break;               // IDC_SIZENESW
+    case 32644: centred(ns, true); break;           // IDC_SIZEWE
+    case 32645: centred(ns); break;                 // IDC_SIZENS
+    case 32648: c.noEntry(); break;                 // IDC_NO
+    default: return false;
     }
     c.finish(cursor, id, hotX, hotY);
     return true;

@@ -80,7 +80,7 @@ BOOL GetTextMetrics(HDC h, TEXTMETRIC* tm) {
     tm->tmBreakChar = 0x20;
     // Windows sets the low bit for a variable pitch font.
     tm->tmPitchAndFamily = m.fixedPitch ? 0x30 : 0x21;  // FF_MODERN fixed, FF_SWISS variable
-    tm->tmCharSet = 0;                                    // ANSI_CHARSET: every font shows Windows-1252
+    tm->tmCharSet = 0;                                  // ANSI_CHARSET: every font shows Windows-1252
     tm->tmDigitizedAspectX = 96;
     tm->tmDigitizedAspectY = 96;
     return TRUE;

@@ -68,10 +68,16 @@ char32_t decodeUtf8(std::string_view s, size_t& pos) {
     if (lead < 0x80) return lead;
     int extra = 0;
     char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; }
-    else return 0xFFFD;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else return 0xFFFD;
     for (int i = 0; i < extra; ++i) {
         if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
         cp = (cp << 6) | (byte(pos++) & 0x3F);
@@ -131,8 +137,7 @@ namespace {
 
 template <class Map>
 void mapBytes(LPCSTR src, LPSTR dst, size_t length, Map map) {
-    for (size_t i = 0; i < length; ++i)
-        dst[i] = static_cast<char>(map(static_cast<uint8_t>(src[i])));
+    for (size_t i = 0; i < length; ++i) dst[i] = static_cast<char>(map(static_cast<uint8_t>(src[i])));
 }
 
 size_t textLength(LPCSTR s) {

@@ -156,7 +156,8 @@ HINSTANCE add(const std::string& name, const ResourceEntry* entries, size_t coun
         WORD handle = r.resourceHandles.next([&](WORD v) { return r.resources.count(v) != 0; });
         if (handle == 0) break;
         r.resources[handle] = ResourceRef{instance, m.resources.size()};
-        m.resources.push_back(StoredResource{ResourceId::from(e.type), ResourceId::from(e.name), e.data, e.size, handle});
+        m.resources.push_back(
+            StoredResource{ResourceId::from(e.type), ResourceId::from(e.name), e.data, e.size, handle});
     }
     r.modules.emplace(instance, std::move(m));
     return instance;

@@ -58,9 +58,7 @@ std::optional<std::string> findInFolder(const std::string& folder, const std::st
 
 }  // namespace
 
-std::string moduleSearchFolder() {
-    return searchFolderOverride.empty() ? programFolder() : searchFolderOverride;
-}
+std::string moduleSearchFolder() { return searchFolderOverride.empty() ? programFolder() : searchFolderOverride; }
 
 void setModuleSearchFolder(const std::string& hostFolder) { searchFolderOverride = hostFolder; }
 

@@ -2,10 +2,10 @@
 // Windows rules for reading values, key lists and numbers and for writing and removing entries.
 #include "platform/win16/profile.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/kernel/charset.h"
 #include "platform/kernel/profile_disk.h"
@@ -110,8 +110,7 @@ int copyKeyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
     return size - 2;
 }
 
-int readString(const std::optional<Location>& where, LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buffer,
-               int size) {
+int readString(const std::optional<Location>& where, LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buffer, int size) {
     const IniFile* file = where && section ? cachedFile(where->hostPath) : nullptr;
     if (!key) return copyKeyList(file ? file->keys(trimmed(section)) : std::vector<std::string>{}, buffer, size);
     const std::optional<std::string> value = file ? file->value(trimmed(section), trimmed(key)) : std::nullopt;
@@ -143,14 +142,12 @@ BOOL writeString(const std::optional<Location>& where, LPCSTR section, LPCSTR ke
     const std::string_view sectionName = trimmed(section);
     if (!writable(sectionName, key, value)) return FALSE;
     const std::string_view keyName = key ? trimmed(key) : std::string_view();
-    return updateFile(where->hostPath, where->folders, [&](IniFile& file) {
-               if (!key)
-                   file.removeSection(sectionName);
-               else if (!value)
-                   file.removeKey(sectionName, keyName);
-               else
-                   file.setValue(sectionName, keyName, value);
-           })
+    return updateFile(where->hostPath, where->folders,
+                      [&](IniFile& file) {
+                          if (!key) file.removeSection(sectionName);
+                          else if (!value) file.removeKey(sectionName, keyName);
+                          else file.setValue(sectionName, keyName, value);
+                      })
                ? TRUE
                : FALSE;
 }

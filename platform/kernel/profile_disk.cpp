@@ -2,10 +2,10 @@
 // and the atomic, durable replacement of a file (temporary file, fsync, rename, fsync of the folder).
 #include "platform/kernel/profile_disk.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/kernel/profile_testing.h"
 

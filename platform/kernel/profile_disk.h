@@ -2,11 +2,11 @@
 // the file they name, and replacing a file atomically and durably.
 #pragma once
 
+#include <sys/types.h>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace profile {
 

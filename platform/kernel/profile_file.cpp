@@ -144,8 +144,7 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::unordered_set<std::string> seen;
     for (size_t i = s->header + 1; i < s->end; ++i) {
         const Line& line = lines_[i];
-        if (line.kind == Kind::Key && seen.insert(folded(line.name())).second)
-            names.emplace_back(line.name());
+        if (line.kind == Kind::Key && seen.insert(folded(line.name())).second) names.emplace_back(line.name());
     }
     return names;
 }

@@ -44,7 +44,7 @@ private:
         std::string text;  // without the line end
         std::string end;   // "\n", "\r\n" or "" for a last line without line end
         Kind kind = Kind::Other;
-        size_t nameStart = 0;   // section or key name: its place in text
+        size_t nameStart = 0;  // section or key name: its place in text
         size_t nameLength = 0;
         size_t valueStart = 0;  // key lines: where the value begins (after "=" and blanks)
         std::string_view name() const { return std::string_view(text).substr(nameStart, nameLength); }

@@ -1,11 +1,11 @@
 // System information: a fixed Windows 3.10 / DOS 5.0 identity and the host's available memory.
 #include "platform/win16/system.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/kernel/system_info.h"
 

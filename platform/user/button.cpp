@@ -126,7 +126,8 @@ LRESULT onMouseUp(HWND b) {
 LRESULT onKeyDown(HWND b, WPARAM vk, LPARAM lParam) {
     bool repeat = (lParam & (1 << 30)) != 0;
     if (vk != static_cast<WPARAM>(VK_SPACE) || repeat || kindOf(b) == BS_GROUPBOX) return 0;
-    if (!(stateOf(b) & kButtonMouseDown)) changeState(b, kButtonSpaceDown | kButtonPushed, kButtonSpaceDown | kButtonPushed);
+    if (!(stateOf(b) & kButtonMouseDown))
+        changeState(b, kButtonSpaceDown | kButtonPushed, kButtonSpaceDown | kButtonPushed);
     return 0;
 }
 

@@ -175,7 +175,8 @@ void switchTopLevel(Window* w, bool next) {
     std::vector<HWND> list;
     for (HWND h : desktopWindow()->children) {
         Window* c = findWindow(h);
-        if (c && !c->foreign && !c->isIconTitle && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && !c->owner) list.push_back(h);
+        if (c && !c->foreign && !c->isIconTitle && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && !c->owner)
+            list.push_back(h);
     }
     if (list.size() < 2) return;
     if (next) {

@@ -134,7 +134,9 @@ std::shared_ptr<DialogState> dialogState(HWND dialog) {
     return it->second;
 }
 
-void attachDialogState(HWND dialog, std::shared_ptr<DialogState> state) { dialogTable()[dialog.value] = std::move(state); }
+void attachDialogState(HWND dialog, std::shared_ptr<DialogState> state) {
+    dialogTable()[dialog.value] = std::move(state);
+}
 
 void releaseDialogState(HWND dialog) { dialogTable().erase(dialog.value); }
 

@@ -24,14 +24,14 @@ constexpr UINT kButtonClick = 0x00F5;
 struct DialogState {
     DLGPROC proc = nullptr;
     LPARAM param = 0;
-    std::string description;  // "dialog 56", for failure messages
-    std::string templateName; // "56", "ABOUT"; empty for a template in memory
+    std::string description;   // "dialog 56", for failure messages
+    std::string templateName;  // "56", "ABOUT"; empty for a template in memory
     bool modal = false;
     bool ended = false;
     int result = 0;
-    HWND disabledOwner;  // the owner a modal dialog disabled, until EndDialog enables it again
-    WORD defId = 0;      // the default push button's id (DM_GETDEFID), 0 = none
-    HWND focusSave;      // the control that had the focus when the dialog was deactivated
+    HWND disabledOwner;         // the owner a modal dialog disabled, until EndDialog enables it again
+    WORD defId = 0;             // the default push button's id (DM_GETDEFID), 0 = none
+    HWND focusSave;             // the control that had the focus when the dialog was deactivated
     bool initializing = false;  // WM_INITDIALOG runs: its own SetFocus calls are not undone
 };
 

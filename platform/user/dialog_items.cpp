@@ -47,7 +47,8 @@ int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
 }
 
 void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
-    std::string text = isSigned ? std::to_string(static_cast<int16_t>(value)) : std::to_string(static_cast<uint16_t>(value));
+    std::string text =
+        isSigned ? std::to_string(static_cast<int16_t>(value)) : std::to_string(static_cast<uint16_t>(value));
     SetDlgItemText(dialog, id, text.c_str());
 }
 
@@ -77,7 +78,9 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
 
 void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
 
-UINT IsDlgButtonChecked(HWND dialog, int id) { return static_cast<UINT>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0)); }
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+    return static_cast<UINT>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));
+}
 
 void CheckRadioButton(HWND dialog, int first, int last, int check) {
     for (int id = first; id <= last; ++id) CheckDlgButton(dialog, id, id == check ? BST_CHECKED : BST_UNCHECKED);

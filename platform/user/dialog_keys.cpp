@@ -43,7 +43,8 @@ void pressCommand(HWND dialog, int id) {
 // The checked radio button of the control's group, or the control itself.
 HWND checkedRadioOfGroup(HWND dialog, HWND control) {
     if (!(dialogCode(control) & DLGC_RADIOBUTTON) || SendMessage(control, BM_GETCHECK, 0, 0)) return control;
-    for (HWND c = GetNextDlgGroupItem(dialog, control, FALSE); c && c != control; c = GetNextDlgGroupItem(dialog, c, FALSE)) {
+    for (HWND c = GetNextDlgGroupItem(dialog, control, FALSE); c && c != control;
+         c = GetNextDlgGroupItem(dialog, c, FALSE)) {
         if ((dialogCode(c) & DLGC_RADIOBUTTON) && SendMessage(c, BM_GETCHECK, 0, 0)) return c;
     }
     return control;
@@ -61,7 +62,8 @@ void onArrow(HWND dialog, HWND focus, int vk) {
     HWND next = GetNextDlgGroupItem(dialog, focus, vk == VK_LEFT || vk == VK_UP);
     if (!next || next == focus) return;
     setDialogFocus(dialog, next);
-    if (IsWindow(next) && GetFocus() == next && (dialogCode(next) & DLGC_RADIOBUTTON)) SendMessage(next, kButtonClick, 0, 0);
+    if (IsWindow(next) && GetFocus() == next && (dialogCode(next) & DLGC_RADIOBUTTON))
+        SendMessage(next, kButtonClick, 0, 0);
 }
 
 void onReturn(HWND dialog, HWND focus) {
@@ -195,7 +197,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     }
     if (!handled) dispatch(*msg);
     // A click or a procedure moved the focus: the default push button follows it.
-    if (IsWindow(dialog) && GetFocus() != focusBefore && IsChild(dialog, GetFocus())) updateDefaultButton(dialog, GetFocus());
+    if (IsWindow(dialog) && GetFocus() != focusBefore && IsChild(dialog, GetFocus()))
+        updateDefaultButton(dialog, GetFocus());
     return TRUE;
 }
 

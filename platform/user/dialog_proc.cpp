@@ -28,8 +28,11 @@ void saveFocus(HWND dialog, DialogState& state) {
 }
 
 LRESULT onEraseBackground(HWND dialog, HDC dc) {
-    HBRUSH brush = HBRUSH(static_cast<WORD>(SendMessage(dialog, WM_CTLCOLOR, dc.value, MAKELONG(dialog.value, CTLCOLOR_DLG))));
-    if (!brush) brush = HBRUSH(static_cast<WORD>(DefWindowProc(dialog, WM_CTLCOLOR, dc.value, MAKELONG(dialog.value, CTLCOLOR_DLG))));
+    HBRUSH brush =
+        HBRUSH(static_cast<WORD>(SendMessage(dialog, WM_CTLCOLOR, dc.value, MAKELONG(dialog.value, CTLCOLOR_DLG))));
+    if (!brush)
+        brush = HBRUSH(
+            static_cast<WORD>(DefWindowProc(dialog, WM_CTLCOLOR, dc.value, MAKELONG(dialog.value, CTLCOLOR_DLG))));
     RECT r;
     GetClientRect(dialog, &r);
     FillRect(dc, &r, brush);
@@ -89,9 +92,7 @@ LRESULT defaultDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     case DM_GETDEFID: return onGetDefId(*state);
     case DM_SETDEFID: return onSetDefId(dialog, *state, wParam);
     case WM_NEXTDLGCTL: return onNextDlgCtl(dialog, wParam, lParam);
-    case WM_NCDESTROY:
-        releaseDialogState(dialog);
-        return DefWindowProc(dialog, message, wParam, lParam);
+    case WM_NCDESTROY: releaseDialogState(dialog); return DefWindowProc(dialog, message, wParam, lParam);
     default: return DefWindowProc(dialog, message, wParam, lParam);
     }
 }

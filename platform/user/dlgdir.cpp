@@ -42,7 +42,7 @@ bool isFile(const std::string& path) {
 
 // A DOS path split into the drive and directory to make current and the file pattern.
 struct PathSpec {
-    int drive = -1;        // 0 = A; -1 = the current drive
+    int drive = -1;         // 0 = A; -1 = the current drive
     std::string directory;  // OEM, without the drive; empty = the drive's current directory
     std::string pattern;    // OEM
 };

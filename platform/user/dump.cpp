@@ -1,9 +1,9 @@
 // "dump windows": every window, depth-first from the desktop in z-order, one line each.
 #include "platform/user/automation.h"
 
+#include <strings.h>
 #include <cstdio>
 #include <map>
-#include <strings.h>
 
 #include "platform/kernel/charset.h"
 #include "platform/user/hooks.h"

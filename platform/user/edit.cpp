@@ -98,7 +98,9 @@ struct Edit : ControlState {
     LRESULT onSetSel(WPARAM noScroll, LPARAM range);
     LRESULT onReplaceSel(LPCSTR text);
     void onSetFont(HFONT newFont, bool redraw);
-    void setLimit(WPARAM characters) { limit = characters ? std::min<size_t>(characters, kLargestLimit) : kLargestLimit; }
+    void setLimit(WPARAM characters) {
+        limit = characters ? std::min<size_t>(characters, kLargestLimit) : kLargestLimit;
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -323,10 +325,10 @@ void Edit::onKillFocus() {
 
 void Edit::onChar(BYTE ch) {
     switch (ch) {
-    case 3: copy(); return;      // Ctrl+C
-    case 22: paste(); return;    // Ctrl+V
-    case 24: cut(); return;      // Ctrl+X
-    case 8:                      // Backspace
+    case 3: copy(); return;    // Ctrl+C
+    case 22: paste(); return;  // Ctrl+V
+    case 24: cut(); return;    // Ctrl+X
+    case 8:                    // Backspace
         if (!readOnly() && t.deleteBackward()) textChanged();
         return;
     default: break;
@@ -344,15 +346,17 @@ void Edit::onKeyDown(int vk) {
     const std::string& s = t.text;
     switch (vk) {
     case VK_LEFT: {
-        size_t to = ctrl ? edit::previousWordStart(s, t.caret)
-                         : (!shift && t.hasSelection()) ? t.selStart() : (t.caret > 0 ? t.caret - 1 : 0);
+        size_t to = ctrl                           ? edit::previousWordStart(s, t.caret)
+                    : (!shift && t.hasSelection()) ? t.selStart()
+                                                   : (t.caret > 0 ? t.caret - 1 : 0);
         t.moveCaret(to, shift);
         selectionChanged();
         return;
     }
     case VK_RIGHT: {
-        size_t to = ctrl ? edit::nextWordStart(s, t.caret)
-                         : (!shift && t.hasSelection()) ? t.selEnd() : std::min(t.caret + 1, s.size());
+        size_t to = ctrl                           ? edit::nextWordStart(s, t.caret)
+                    : (!shift && t.hasSelection()) ? t.selEnd()
+                                                   : std::min(t.caret + 1, s.size());
         t.moveCaret(to, shift);
         selectionChanged();
         return;

@@ -38,8 +38,7 @@ void activateWindow(Window* w, WPARAM how) {
     s.active = newH;
     if (Window* old = findWindow(oldH)) {
         sendTo(old, WM_NCACTIVATE, FALSE, 0);
-        if ((old = findWindow(oldH)))
-            sendTo(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(newH.value, iconicFlag(old)));
+        if ((old = findWindow(oldH))) sendTo(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(newH.value, iconicFlag(old)));
     }
     if (s.active != newH) return;  // a procedure activated another window meanwhile
     if (!newH) {

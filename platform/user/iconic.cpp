@@ -42,8 +42,9 @@ void paintTitle(HWND hwnd) {
         RECT r{0, 0, t->client.right - t->client.left, t->client.bottom - t->client.top};
         bool active = ownerLooksActive(owner);
         Window* p = findWindow(t->parent);
-        HBRUSH back = active ? HBRUSH(COLOR_ACTIVECAPTION + 1)
-                             : (p && p->cls && p->cls->background) ? p->cls->background : HBRUSH(COLOR_APPWORKSPACE + 1);
+        HBRUSH back = active                                ? HBRUSH(COLOR_ACTIVECAPTION + 1)
+                      : (p && p->cls && p->cls->background) ? p->cls->background
+                                                            : HBRUSH(COLOR_APPWORKSPACE + 1);
         FillRect(dc, &r, back);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
@@ -96,8 +97,8 @@ void createIconTitle(Window* w) {
     bool child = isChildStyle(w);
     // The title window has no text of its own (it paints its owner's), so that a look for
     // windows with a title does not find it.
-    HWND t = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "#32772", "", (child ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS, 0,
-                            0, 0, 0, child ? w->parent : h, HMENU(), w->instance, nullptr);
+    HWND t = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "#32772", "", (child ? WS_CHILD : WS_POPUP) | WS_CLIPSIBLINGS, 0, 0,
+                            0, 0, child ? w->parent : h, HMENU(), w->instance, nullptr);
     Window* tw = findWindow(t);
     if (!(w = findWindow(h)) || !tw) return;
     tw->isIconTitle = true;
@@ -119,7 +120,8 @@ void positionIconTitle(Window* w) {
     int spacing = GetSystemMetrics(SM_CXICONSPACING);
     RECT text{0, 0, spacing - 6, 0};
     HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
-    if (!w->text.empty()) DrawText(ic, w->text.c_str(), -1, &text, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    if (!w->text.empty())
+        DrawText(ic, w->text.c_str(), -1, &text, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     DeleteDC(ic);
     int width = w->text.empty() ? 0 : std::min(spacing - 2, static_cast<int>(text.right - text.left) + 4);
     int height = text.bottom - text.top + 2;

@@ -29,7 +29,8 @@ int addIdlePoller(IdlePoller poller) {
 
 void removeIdlePoller(int id) {
     auto& list = pollers().list;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+               list.end());
 }
 
 bool idlePollersRegistered() { return !pollers().list.empty(); }

@@ -131,8 +131,9 @@ bool isDoubleClick(Window* w, UINT id, POINT p, bool allowed) {
     auto& s = state();
     DWORD t = now();
     int tolX = GetSystemMetrics(SM_CXDOUBLECLK) / 2, tolY = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-    bool dbl = allowed && s.lastClickMessage == id && s.lastClickWindow == w->handle && t - s.lastClickTime <= s.doubleClickTime &&
-               std::abs(p.x - s.lastClickPos.x) <= tolX && std::abs(p.y - s.lastClickPos.y) <= tolY;
+    bool dbl = allowed && s.lastClickMessage == id && s.lastClickWindow == w->handle &&
+               t - s.lastClickTime <= s.doubleClickTime && std::abs(p.x - s.lastClickPos.x) <= tolX &&
+               std::abs(p.y - s.lastClickPos.y) <= tolY;
     if (dbl) {
         s.lastClickMessage = 0;  // a third press starts anew
         return true;
@@ -172,7 +173,8 @@ void onMouse(const InputEvent& ev) {
         Window* top = topLevelOf(w);
         if (top && h != s.active) {
             HWND topH = top->handle;
-            LRESULT r = sendTo(w, WM_MOUSEACTIVATE, topH.value, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(id)));
+            LRESULT r =
+                sendTo(w, WM_MOUSEACTIVATE, topH.value, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(id)));
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT || r == 0) {
                 if ((top = findWindow(topH)) && s.active != topH) activateWindow(top, WA_CLICKACTIVE);
             }
@@ -188,7 +190,9 @@ void onMouse(const InputEvent& ev) {
         }
     }
     if (hit == HTCLIENT) postInput(makeMessage(h, id, mouseKeyFlags(), clientPoint(w, p)));
-    else postInput(makeMessage(h, id, static_cast<WPARAM>(hit), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
+    else
+        postInput(
+            makeMessage(h, id, static_cast<WPARAM>(hit), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y))));
 }
 
 void onWheel(const InputEvent& ev) {
@@ -218,8 +222,8 @@ void onKey(const InputEvent& ev, bool down) {
     bool alt = keyDown(VK_MENU), ctrl = keyDown(VK_CONTROL);
     bool sys = noFocus || vk == VK_F10 || vk == VK_MENU || (alt && !ctrl);
     UINT id = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-    DWORD bits = 1u | (static_cast<DWORD>(down ? ev.ch : 0) << 16) | (ev.extended ? 1u << 24 : 0) | (alt ? 1u << 29 : 0) |
-                 (wasDown ? 1u << 30 : 0) | (down ? 0 : 1u << 31);
+    DWORD bits = 1u | (static_cast<DWORD>(down ? ev.ch : 0) << 16) | (ev.extended ? 1u << 24 : 0) |
+                 (alt ? 1u << 29 : 0) | (wasDown ? 1u << 30 : 0) | (down ? 0 : 1u << 31);
     postInput(makeMessage(target->handle, id, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<LONG>(bits))));
 }
 
@@ -356,9 +360,7 @@ int16_t GetKeyState(int vk) {
     return static_cast<int16_t>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
 }
 
-int16_t GetAsyncKeyState(int vk) {
-    return static_cast<int16_t>((state().keys[vk & 0xFF] & 0x80) ? 0x8000 : 0);
-}
+int16_t GetAsyncKeyState(int vk) { return static_cast<int16_t>((state().keys[vk & 0xFF] & 0x80) ? 0x8000 : 0); }
 
 void GetCursorPos(POINT* point) {
     if (point) *point = state().cursor;

@@ -114,16 +114,16 @@ WPARAM mouseKeyFlags();
 
 // ----- nonclient.cpp
 struct NcLayout {
-    int frame = 0;          // sizing or dialog frame thickness
-    int border = 0;         // the line inside the frame (or the only border)
-    RECT caption{};         // the caption bar, window coordinates; empty when none
+    int frame = 0;   // sizing or dialog frame thickness
+    int border = 0;  // the line inside the frame (or the only border)
+    RECT caption{};  // the caption bar, window coordinates; empty when none
     RECT sysBox{};
     RECT minBox{};
     RECT maxBox{};
     RECT menuBar{};
     RECT vscroll{};
     RECT hscroll{};
-    RECT sizeBox{};         // the corner between two scroll bars
+    RECT sizeBox{};  // the corner between two scroll bars
     RECT client{};
 };
 NcLayout ncLayout(const Window* w, const RECT& windowRect);

@@ -63,7 +63,8 @@ LRESULT onCreate(ListBox& lb, const CREATESTRUCT* cs) {
         mis.CtlID = static_cast<UINT>(lb.id());
         mis.itemWidth = static_cast<UINT>(r.right - r.left);
         mis.itemHeight = static_cast<UINT>(lb.itemHeight);
-        if (HWND parent = GetParent(lb.hwnd)) SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+        if (HWND parent = GetParent(lb.hwnd))
+            SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
         if (lb.destroyed) return -1;
         lb.itemHeight = std::clamp(static_cast<int>(mis.itemHeight), 1, kMaxItemHeight);
     }
@@ -247,7 +248,8 @@ LRESULT getText(const ListBox& lb, int index, LPSTR buffer) {
 
 LRESULT getTextLength(const ListBox& lb, int index) {
     if (!lb.items.valid(index)) return LB_ERR;
-    return lb.items.hasStrings() ? static_cast<LRESULT>(lb.items[index].text.size()) : static_cast<LRESULT>(sizeof(DWORD));
+    return lb.items.hasStrings() ? static_cast<LRESULT>(lb.items[index].text.size())
+                                 : static_cast<LRESULT>(sizeof(DWORD));
 }
 
 LRESULT getItemRect(const ListBox& lb, int index, RECT* r) {

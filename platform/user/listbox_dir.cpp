@@ -53,7 +53,8 @@ LRESULT ListBox::listDirectory(UINT attributes, LPCSTR searchPath) {
     if (attributes & DDL_DIRECTORY) {
         size_t cut = pattern.find_last_of("\\/:");
         std::string all = (cut == std::string::npos ? std::string() : pattern.substr(0, cut + 1)) + "*.*";
-        for (int rc = dosFindFirst(all.c_str(), static_cast<uint8_t>(hiddenBits | FA_DIREC), found); rc == 0; rc = dosFindNext(found)) {
+        for (int rc = dosFindFirst(all.c_str(), static_cast<uint8_t>(hiddenBits | FA_DIREC), found); rc == 0;
+             rc = dosFindNext(found)) {
             if (!(found.attribute & FA_DIREC) || std::string(found.name) == ".") continue;
             if (add("[" + displayName(found.name) + "]") == LB_ERRSPACE || destroyed) return LB_ERRSPACE;
         }

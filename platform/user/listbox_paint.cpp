@@ -55,7 +55,8 @@ struct RowPainter {
         dis.hDC = dc;
         dis.rcItem = r;
         dis.itemData = index < 0 ? 0 : lb.items[index].data;
-        if (HWND parent = GetParent(lb.hwnd)) SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        if (HWND parent = GetParent(lb.hwnd))
+            SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     }
 
     void plain(int index) {
@@ -73,8 +74,7 @@ struct RowPainter {
         int n = static_cast<int>(it.text.size());
         if (lb.style & LBS_USETABSTOPS)
             TabbedTextOut(dc, x, y, it.text.c_str(), n, static_cast<int>(lb.tabStops.size()), lb.tabStops.data(), x);
-        else
-            TextOut(dc, x, y, it.text.c_str(), n);
+        else TextOut(dc, x, y, it.text.c_str(), n);
         if (lb.focused && index == lb.caret) DrawFocusRect(dc, &r);
     }
 

@@ -32,10 +32,10 @@ struct ListBox : controls::ControlState {
     HFONT font;
     std::vector<int> tabStops;  // pixels; empty = every 8 average characters
     bool focused = false;
-    bool redraw = true;        // LBS_NOREDRAW and WM_SETREDRAW turn it off
+    bool redraw = true;           // LBS_NOREDRAW and WM_SETREDRAW turn it off
     bool wantsScrollBar = false;  // created with WS_VSCROLL: the bar shows when rows are hidden
     bool resizing = false;
-    bool tracking = false;     // the left button went down in the list and has not come up
+    bool tracking = false;  // the left button went down in the list and has not come up
     bool doubleClicked = false;
     unsigned selectionVersion = 0;  // counts selection changes
     unsigned pressVersion = 0;      // ... as it was when the button went down

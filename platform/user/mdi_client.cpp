@@ -106,8 +106,8 @@ LRESULT onMdiCreate(HWND client, const MDICREATESTRUCT* mcs) {
                   WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     RECT r = defaultChildRect(client, *mcs);
     UINT id = c->firstId + static_cast<UINT>(c->children.size());
-    HWND child = CreateWindowEx(0, mcs->szClass, mcs->szTitle, style, r.left, r.top, r.right - r.left, r.bottom - r.top, client,
-                                HMENU(static_cast<WORD>(id)), mcs->hOwner, const_cast<MDICREATESTRUCT*>(mcs));
+    HWND child = CreateWindowEx(0, mcs->szClass, mcs->szTitle, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                client, HMENU(static_cast<WORD>(id)), mcs->hOwner, const_cast<MDICREATESTRUCT*>(mcs));
     if (!child || !(c = clientState(client))) return 0;
     c->children.push_back(child);
     renumber(*c);
@@ -298,7 +298,8 @@ std::string dumpClient(HWND client) {
     if (!c) return {};
     prune(*c);
     char text[64];
-    std::snprintf(text, sizeof text, "activeChild=%04x maximizedChild=%04x children=%zu", c->active.value, c->maximized.value, c->children.size());
+    std::snprintf(text, sizeof text, "activeChild=%04x maximizedChild=%04x children=%zu", c->active.value,
+                  c->maximized.value, c->children.size());
     return text;
 }
 

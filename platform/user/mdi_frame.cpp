@@ -18,7 +18,9 @@ std::string textOf(HWND h) {
 
 // Sets the frame's caption without passing through its procedure (which would take the composed
 // text for the frame's own title).
-void setFrameCaption(HWND frame, const std::string& text) { DefWindowProc(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); }
+void setFrameCaption(HWND frame, const std::string& text) {
+    DefWindowProc(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
 
 std::string composedTitle(const ClientState& c, HWND child) { return c.frameTitle + " - [" + textOf(child) + "]"; }
 
@@ -160,7 +162,8 @@ LRESULT frameCommand(HWND frame, HWND client, WPARAM wParam, LPARAM lParam) {
 
 LRESULT frameSetText(HWND frame, HWND client, LPCSTR text) {
     ClientState* c = clientState(client);
-    if (!c || !c->titleSaved || !IsWindow(c->maximized)) return DefWindowProc(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    if (!c || !c->titleSaved || !IsWindow(c->maximized))
+        return DefWindowProc(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     // While a child is merged the caption shows both titles; the frame's own one is kept apart.
     c->frameTitle = text ? text : "";
     std::string shown = c->frameTitle + " - [" + textOf(c->maximized) + "]";
@@ -170,7 +173,8 @@ LRESULT frameSetText(HWND frame, HWND client, LPCSTR text) {
 
 LRESULT frameNcActivate(HWND frame, HWND client, WPARAM wParam, LPARAM lParam) {
     // The active child's caption follows the frame's.
-    if (ClientState* c = clientState(client); c && IsWindow(c->active)) SendMessage(c->active, WM_NCACTIVATE, wParam, 0);
+    if (ClientState* c = clientState(client); c && IsWindow(c->active))
+        SendMessage(c->active, WM_NCACTIVATE, wParam, 0);
     return DefWindowProc(frame, WM_NCACTIVATE, wParam, lParam);
 }
 
@@ -225,8 +229,10 @@ void childMinMaxInfo(HWND child, MINMAXINFO* info) {
     RECT inner = ncLayout(&probe, outer).client;
     int cw = p->client.right - p->client.left, ch = p->client.bottom - p->client.top;
     info->ptMaxPosition = POINT{-inner.left, -inner.top};
-    info->ptMaxSize = POINT{cw + inner.left + (outer.right - inner.right), ch + inner.top + (outer.bottom - inner.bottom)};
-    info->ptMaxTrackSize = POINT{std::max(info->ptMaxTrackSize.x, info->ptMaxSize.x), std::max(info->ptMaxTrackSize.y, info->ptMaxSize.y)};
+    info->ptMaxSize =
+        POINT{cw + inner.left + (outer.right - inner.right), ch + inner.top + (outer.bottom - inner.bottom)};
+    info->ptMaxTrackSize =
+        POINT{std::max(info->ptMaxTrackSize.x, info->ptMaxSize.x), std::max(info->ptMaxTrackSize.y, info->ptMaxSize.y)};
 }
 
 }  // namespace
@@ -252,9 +258,7 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE: SendMessage(client, WM_MDIDESTROY, child.value, 0); return 0;
     case WM_SYSCOMMAND: return childSysCommand(child, wParam, lParam);
     case WM_CHILDACTIVATE: activateChild(client, child); return 0;
-    case WM_SETFOCUS:
-        activateChild(client, child);
-        return DefWindowProc(child, message, wParam, lParam);
+    case WM_SETFOCUS: activateChild(client, child); return DefWindowProc(child, message, wParam, lParam);
     case WM_SIZE: {
         LRESULT r = DefWindowProc(child, message, wParam, lParam);
         syncMaximized(client, child);

@@ -177,13 +177,15 @@ void updateScrollBars(HWND client) {
                 Window* w = findWindow(h);
                 // An icon's title may hang below the client area: only the icon counts.
                 if (!w || !(w->style & WS_VISIBLE) || w->isIconTitle) continue;
-                u = any ? RECT{std::min(u.left, w->rect.left), std::min(u.top, w->rect.top), std::max(u.right, w->rect.right),
-                               std::max(u.bottom, w->rect.bottom)}
+                u = any ? RECT{std::min(u.left, w->rect.left), std::min(u.top, w->rect.top),
+                               std::max(u.right, w->rect.right), std::max(u.bottom, w->rect.bottom)}
                         : w->rect;
                 any = true;
             }
-        int hmin = any ? std::min(0, static_cast<int>(u.left)) : 0, hmax = any ? std::max(0, static_cast<int>(u.right - cr.right)) : 0;
-        int vmin = any ? std::min(0, static_cast<int>(u.top)) : 0, vmax = any ? std::max(0, static_cast<int>(u.bottom - cr.bottom)) : 0;
+        int hmin = any ? std::min(0, static_cast<int>(u.left)) : 0,
+            hmax = any ? std::max(0, static_cast<int>(u.right - cr.right)) : 0;
+        int vmin = any ? std::min(0, static_cast<int>(u.top)) : 0,
+            vmax = any ? std::max(0, static_cast<int>(u.bottom - cr.bottom)) : 0;
         SetScrollRange(client, SB_HORZ, hmin, hmax, TRUE);
         SetScrollPos(client, SB_HORZ, 0, TRUE);
         SetScrollRange(client, SB_VERT, vmin, vmax, TRUE);

@@ -91,7 +91,8 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT newItem, LPCSTR text
     MenuItem item;
     if (!m || !describeItem(flags, newItem, text, item)) return FALSE;
     if (flags & MF_BYPOSITION) {
-        size_t at = std::min<size_t>(static_cast<WORD>(position) == 0xFFFF ? m->items.size() : position, m->items.size());
+        size_t at =
+            std::min<size_t>(static_cast<WORD>(position) == 0xFFFF ? m->items.size() : position, m->items.size());
         m->items.insert(m->items.begin() + static_cast<long>(at), std::move(item));
         return TRUE;
     }
@@ -198,7 +199,8 @@ BOOL SetMenu(HWND window, HMENU menu) {
     if (!w || isChildStyle(w) || isDesktop(w) || w->foreign) return FALSE;
     if (menu && !findMenu(menu)) return FALSE;
     w->menu = menu;
-    SetWindowPos(window, HWND(), 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND(), 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -208,7 +210,8 @@ void DrawMenuBar(HWND window) {
     // A bar that needs another number of rows changes the client area: lay the frame out again.
     RECT client = defaultClientRect(w, w->rect);
     if (client != w->client) {
-        SetWindowPos(window, HWND(), 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, HWND(), 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     repaintBar(window);

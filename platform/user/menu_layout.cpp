@@ -129,10 +129,12 @@ bool barGeometry(HWND window, RECT& bar, std::vector<RECT>& items) {
     NcLayout nl = ncLayout(w, localWindowRect(w));
     if (rectEmpty(nl.menuBar)) return false;
     RECT wr = screenWindowRect(w);
-    bar = RECT{wr.left + nl.menuBar.left, wr.top + nl.menuBar.top, wr.left + nl.menuBar.right, wr.top + nl.menuBar.bottom};
+    bar = RECT{wr.left + nl.menuBar.left, wr.top + nl.menuBar.top, wr.left + nl.menuBar.right,
+               wr.top + nl.menuBar.bottom};
     BarLayout l = layoutBar(findMenu(w->menu), bar.right - bar.left);
     items.clear();
-    for (const RECT& r : l.items) items.push_back(RECT{r.left + bar.left, r.top + bar.top, r.right + bar.left, r.bottom + bar.top});
+    for (const RECT& r : l.items)
+        items.push_back(RECT{r.left + bar.left, r.top + bar.top, r.right + bar.left, r.bottom + bar.top});
     return true;
 }
 

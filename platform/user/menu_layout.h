@@ -39,7 +39,7 @@ BarLayout layoutBar(const Menu* menu, int width);
 int barHeight(HMENU menu, int width);
 
 struct PopupLayout {
-    int width = 0;   // the client area of the popup window
+    int width = 0;  // the client area of the popup window
     int height = 0;
     std::vector<RECT> items;
     int hintRight = 0;  // key hints end here

@@ -130,7 +130,8 @@ HMENU buildSystemMenu(HWND window) {
 
 void setEnabled(Menu* m, UINT id, bool enabled) {
     for (MenuItem& it : m->items)
-        if (!(it.flags & (MF_POPUP | MF_SEPARATOR)) && it.id == id) it.flags = (it.flags & ~(MF_GRAYED | MF_DISABLED)) | (enabled ? 0 : MF_GRAYED);
+        if (!(it.flags & (MF_POPUP | MF_SEPARATOR)) && it.id == id)
+            it.flags = (it.flags & ~(MF_GRAYED | MF_DISABLED)) | (enabled ? 0 : MF_GRAYED);
 }
 
 }  // namespace
@@ -268,6 +269,8 @@ int accessKey(const std::string& text) {
     return 0;
 }
 
-bool rightAligned(const MenuItem& item) { return (item.flags & MF_HELP) || (!item.text.empty() && item.text[0] == '\b'); }
+bool rightAligned(const MenuItem& item) {
+    return (item.flags & MF_HELP) || (!item.text.empty() && item.text[0] == '\b');
+}
 
 }  // namespace user::menus

@@ -15,7 +15,8 @@ namespace user::menus {
 enum class Glyph { None, ChildSystemBox, RestoreBox };
 
 struct MenuItem {
-    UINT flags = 0;  // kind and state: MF_POPUP, MF_SEPARATOR, MF_BITMAP, MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_HILITE, MF_HELP, breaks
+    UINT flags = 0;  // kind and state: MF_POPUP, MF_SEPARATOR, MF_BITMAP, MF_GRAYED, MF_DISABLED, MF_CHECKED,
+                     // MF_HILITE, MF_HELP, breaks
     UINT id = 0;     // the command (0 for separators and popups)
     HMENU popup;     // what an MF_POPUP item opens
     std::string text;

@@ -100,7 +100,9 @@ void paintPopupItem(HDC dc, const MenuItem& it, const RECT& r, const PopupLayout
     }
     bool hilite = (it.flags & MF_HILITE) != 0;
     fill(dc, r, hilite ? COLOR_HIGHLIGHT : COLOR_MENU);
-    COLORREF color = GetSysColor((it.flags & MF_GRAYED) ? COLOR_GRAYTEXT : hilite ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+    COLORREF color = GetSysColor((it.flags & MF_GRAYED) ? COLOR_GRAYTEXT
+                                 : hilite               ? COLOR_HIGHLIGHTTEXT
+                                                        : COLOR_MENUTEXT);
     SetTextColor(dc, color);
     int cy = (r.top + r.bottom) / 2;
     if (it.flags & MF_CHECKED) drawCheckMark(dc, r.left + (m.checkColumn - 8) / 2 + 1, cy - 3, color);

@@ -55,7 +55,9 @@ struct Hit {
     int slot = kNoSlot;
     size_t level = 0;
     int index = -1;
-    bool operator==(const Hit& o) const { return kind == o.kind && slot == o.slot && level == o.level && index == o.index; }
+    bool operator==(const Hit& o) const {
+        return kind == o.kind && slot == o.slot && level == o.level && index == o.index;
+    }
 };
 
 enum class Placement { Below, Right, At };
@@ -140,7 +142,8 @@ public:
     void reportSlot(int slot, bool mouse) {
         UINT how = MF_HILITE | (mouse ? MF_MOUSESELECT : 0);
         if (slot == kSysSlot) {
-            SendMessage(owner_, WM_MENUSELECT, sysMenu_.value, MAKELONG(static_cast<WORD>(MF_POPUP | MF_SYSMENU | how), sysMenu_.value));
+            SendMessage(owner_, WM_MENUSELECT, sysMenu_.value,
+                        MAKELONG(static_cast<WORD>(MF_POPUP | MF_SYSMENU | how), sysMenu_.value));
             return;
         }
         MenuItem* it = slotItem(slot);
@@ -207,7 +210,8 @@ public:
         int w = level.layout.width + 2, h = level.layout.height + 2;
         POINT p = place(w, h, anchor, how, align);
         level.screen = RECT{p.x, p.y, p.x + w, p.y + h};
-        level.window = CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP | WS_BORDER, p.x, p.y, w, h, HWND(), HMENU(), HINSTANCE(), nullptr);
+        level.window = CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP | WS_BORDER, p.x, p.y, w, h, HWND(),
+                                      HMENU(), HINSTANCE(), nullptr);
         if (!level.window) return false;
         SetWindowWord(level.window, 0, popup.value);
         ShowWindow(level.window, SW_SHOWNA);
@@ -527,7 +531,8 @@ public:
         if (!b) return kNoSlot;
         for (size_t i = 0; i < b->items.size(); ++i) {
             const MenuItem& it = b->items[i];
-            if ((key == '-' && it.glyph == Glyph::ChildSystemBox) || (it.glyph == Glyph::None && accessKey(it.text) == key))
+            if ((key == '-' && it.glyph == Glyph::ChildSystemBox) ||
+                (it.glyph == Glyph::None && accessKey(it.text) == key))
                 return static_cast<int>(i);
         }
         return kNoSlot;
@@ -544,7 +549,8 @@ public:
     // WM_MENUCHAR for a character no item takes: 2 in the high word chooses the item in the low
     // word, 1 closes the menu, 0 beeps.
     void menuChar(int ch, HMENU menu, UINT flags) {
-        LRESULT r = SendMessage(owner_, WM_MENUCHAR, static_cast<WPARAM>(ch), MAKELONG(static_cast<WORD>(flags), menu.value));
+        LRESULT r =
+            SendMessage(owner_, WM_MENUCHAR, static_cast<WPARAM>(ch), MAKELONG(static_cast<WORD>(flags), menu.value));
         if (done_) return;
         switch (HIWORD(r)) {
         case 2:
@@ -764,7 +770,8 @@ int barSlotForKey(HWND top, int key) {
     if (!b) return kNoSlot;
     for (size_t i = 0; i < b->items.size(); ++i) {
         const MenuItem& it = b->items[i];
-        if ((key == '-' && it.glyph == Glyph::ChildSystemBox) || (it.glyph == Glyph::None && key != '-' && accessKey(it.text) == key))
+        if ((key == '-' && it.glyph == Glyph::ChildSystemBox) ||
+            (it.glyph == Glyph::None && key != '-' && accessKey(it.text) == key))
             return static_cast<int>(i);
     }
     return kNoSlot;

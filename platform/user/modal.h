@@ -27,13 +27,13 @@ int modalDepth();
 // headless script waits for them too). `filter` sees each message first and
 // returns true when it consumed it; the rest are translated and dispatched. Returns false when
 // WM_QUIT arrived (posted again for the outer loop).
-bool runModalLoop(HWND window, const std::function<bool()>& done,
-                  const std::function<bool(MSG&)>& filter = {}, std::string description = {});
+bool runModalLoop(HWND window, const std::function<bool()>& done, const std::function<bool(MSG&)>& filter = {},
+                  std::string description = {});
 
 // What a headless run does when a loop waits for input that will never come.
 struct InputStarvation {
-    HWND window;        // the nested loop's window (0 in the main loop)
-    int depth = 0;      // 0 = the main loop: the run is over and ends normally
+    HWND window;          // the nested loop's window (0 in the main loop)
+    int depth = 0;        // 0 = the main loop: the run is over and ends normally
     std::string message;  // "<description> waited for input"
 };
 // Either way WM_QUIT (code 0) is posted so that every loop unwinds: the main loop's GetMessage

@@ -102,13 +102,19 @@ BoxTemplate buildBox(const std::string& text, const std::string& caption, const 
     for (int i = 0; i < count; ++i) {
         const Button& b = info.buttons[static_cast<size_t>(i)];
         DWORD group = i == 0 ? WS_GROUP : 0;
-        box.items.push_back(i == defIndex ? dlg::DefPushButton(b.text, static_cast<WORD>(b.id), x, rowY, buttonW, kButtonHeight, group)
-                                          : dlg::PushButton(b.text, static_cast<WORD>(b.id), x, rowY, buttonW, kButtonHeight, group));
+        box.items.push_back(
+            i == defIndex ? dlg::DefPushButton(b.text, static_cast<WORD>(b.id), x, rowY, buttonW, kButtonHeight, group)
+                          : dlg::PushButton(b.text, static_cast<WORD>(b.id), x, rowY, buttonW, kButtonHeight, group));
         x += buttonW + kGap;
     }
     // Placed at the screen's corner; WM_INITDIALOG centres it on the screen.
-    box.dialog = DialogTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN, 0, 0, width, height,
-                                caption.c_str(), box.items};
+    box.dialog = DialogTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN,
+                                0,
+                                0,
+                                width,
+                                height,
+                                caption.c_str(),
+                                box.items};
     return box;
 }
 
@@ -122,7 +128,8 @@ void centreOnScreen(HWND box) {
     RECT r;
     GetWindowRect(box, &r);
     int w = r.right - r.left, h = r.bottom - r.top;
-    int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2), y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
+    int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2),
+        y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
     SetWindowPos(box, HWND(), x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

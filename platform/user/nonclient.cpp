@@ -152,7 +152,9 @@ void paintFrame(Window* w, HDC dc, const NcLayout& l, const RECT& all) {
             vline(dc, all.right - 1 - corner, inner.bottom, band.bottom, COLOR_WINDOWFRAME);
         }
     }
-    if (l.border > 0) frame(dc, RECT{all.left + l.frame, all.top + l.frame, all.right - l.frame, all.bottom - l.frame}, COLOR_WINDOWFRAME);
+    if (l.border > 0)
+        frame(dc, RECT{all.left + l.frame, all.top + l.frame, all.right - l.frame, all.bottom - l.frame},
+              COLOR_WINDOWFRAME);
 }
 
 // The window DC for non-client painting: the whole window, clipped to what shows and with the
@@ -251,7 +253,8 @@ LRESULT ncHitTest(Window* w, POINT screen) {
     if (contains(l.minBox, p)) return HTMINBUTTON;
     if (contains(l.maxBox, p)) return HTMAXBUTTON;
     if (contains(l.caption, p)) return HTCAPTION;
-    if (!rectEmpty(l.menuBar) && p.y >= l.menuBar.top && p.y <= l.menuBar.bottom && p.x >= l.menuBar.left && p.x < l.menuBar.right)
+    if (!rectEmpty(l.menuBar) && p.y >= l.menuBar.top && p.y <= l.menuBar.bottom && p.x >= l.menuBar.left &&
+        p.x < l.menuBar.right)
         return HTMENU;
     if (contains(l.sizeBox, p)) return HTGROWBOX;
     if (contains(l.vscroll, p)) return HTVSCROLL;

@@ -15,10 +15,14 @@ namespace user {
 
 namespace {
 
-RECT localClient(const Window* w) { return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top}; }
+RECT localClient(const Window* w) {
+    return RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+}
 
-bool hasFrame(const Window* w) { return w->rect.left != w->client.left || w->rect.top != w->client.top ||
-                                        w->rect.right != w->client.right || w->rect.bottom != w->client.bottom; }
+bool hasFrame(const Window* w) {
+    return w->rect.left != w->client.left || w->rect.top != w->client.top || w->rect.right != w->client.right ||
+           w->rect.bottom != w->client.bottom;
+}
 
 bool clipsChildren(const Window* w) { return isDesktop(w) || (w->style & WS_CLIPCHILDREN); }
 
@@ -135,9 +139,8 @@ void discardUpdates(Window* root) {
 }
 
 bool paintPending() {
-    return walk(desktopWindow(), [](Window* x) {
-        return !x->foreign && reallyVisible(x) && (x->ncDirty || !x->update.empty());
-    });
+    return walk(desktopWindow(),
+                [](Window* x) { return !x->foreign && reallyVisible(x) && (x->ncDirty || !x->update.empty()); });
 }
 
 void sendNcPaint(Window* w) {
@@ -312,7 +315,8 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     Window* w = findWindow(hwnd);
     if (!w || (dx == 0 && dy == 0)) return;
     RECT client = localClient(w);
-    RECT area = rectIntersection(scroll ? rectIntersection(*scroll, client) : client, clip ? rectIntersection(*clip, client) : client);
+    RECT area = rectIntersection(scroll ? rectIntersection(*scroll, client) : client,
+                                 clip ? rectIntersection(*clip, client) : client);
     bool clipKids = (w->style & WS_CLIPCHILDREN) != 0;
 
     // The pending update area moves with the content.

@@ -231,7 +231,8 @@ BOOL WaitMessage() {
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hwnd == HWND_BROADCAST) {
         for (HWND h : childHandles(desktopWindow()))
-            if (Window* w = findWindow(h); w && !w->foreign) state().posted.push_back(makeMessage(h, message, wParam, lParam));
+            if (Window* w = findWindow(h); w && !w->foreign)
+                state().posted.push_back(makeMessage(h, message, wParam, lParam));
         return TRUE;
     }
     if (hwnd && !findWindow(hwnd)) return FALSE;
@@ -260,7 +261,8 @@ LRESULT DispatchMessage(const MSG* msg) {
     }
     Window* w = findWindow(msg->hwnd);
     if (!w) return 0;
-    if (msg->message != WM_PAINT && msg->message != WM_PAINTICON) return sendTo(w, msg->message, msg->wParam, msg->lParam);
+    if (msg->message != WM_PAINT && msg->message != WM_PAINTICON)
+        return sendTo(w, msg->message, msg->wParam, msg->lParam);
     Region before = w->update;
     LRESULT r = sendTo(w, msg->message, 0, 0);
     // A procedure that ignores WM_PAINT would get it forever; the area counts as painted.
@@ -339,7 +341,8 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT id) {
     auto& t = state().timers;
-    auto it = std::find_if(t.begin(), t.end(), [&](const Timer& x) { return !x.system && x.hwnd == hwnd && x.id == id; });
+    auto it =
+        std::find_if(t.begin(), t.end(), [&](const Timer& x) { return !x.system && x.hwnd == hwnd && x.id == id; });
     if (it == t.end()) return FALSE;
     t.erase(it);
     return TRUE;

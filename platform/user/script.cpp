@@ -50,14 +50,30 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {"RETURN", VK_RETURN, 13, false},   {"ESCAPE", VK_ESCAPE, 27, false},   {"TAB", VK_TAB, 9, false},
-    {"BACK", VK_BACK, 8, false},        {"DELETE", VK_DELETE, 0, true},     {"INSERT", VK_INSERT, 0, true},
-    {"SPACE", VK_SPACE, ' ', false},    {"UP", VK_UP, 0, true},             {"DOWN", VK_DOWN, 0, true},
-    {"LEFT", VK_LEFT, 0, true},         {"RIGHT", VK_RIGHT, 0, true},       {"PRIOR", VK_PRIOR, 0, true},
-    {"NEXT", VK_NEXT, 0, true},         {"HOME", VK_HOME, 0, true},         {"END", VK_END, 0, true},
-    {"ADD", VK_ADD, '+', false},        {"SUBTRACT", VK_SUBTRACT, '-', false}, {"MULTIPLY", VK_MULTIPLY, '*', false},
-    {"DIVIDE", VK_DIVIDE, '/', true},   {"SHIFT", VK_SHIFT, 0, false},      {"CONTROL", VK_CONTROL, 0, false},
-    {"MENU", VK_MENU, 0, false},        {"CAPITAL", VK_CAPITAL, 0, false},  {"CLEAR", VK_CLEAR, 0, false},
+    {"RETURN", VK_RETURN, 13, false},
+    {"ESCAPE", VK_ESCAPE, 27, false},
+    {"TAB", VK_TAB, 9, false},
+    {"BACK", VK_BACK, 8, false},
+    {"DELETE", VK_DELETE, 0, true},
+    {"INSERT", VK_INSERT, 0, true},
+    {"SPACE", VK_SPACE, ' ', false},
+    {"UP", VK_UP, 0, true},
+    {"DOWN", VK_DOWN, 0, true},
+    {"LEFT", VK_LEFT, 0, true},
+    {"RIGHT", VK_RIGHT, 0, true},
+    {"PRIOR", VK_PRIOR, 0, true},
+    {"NEXT", VK_NEXT, 0, true},
+    {"HOME", VK_HOME, 0, true},
+    {"END", VK_END, 0, true},
+    {"ADD", VK_ADD, '+', false},
+    {"SUBTRACT", VK_SUBTRACT, '-', false},
+    {"MULTIPLY", VK_MULTIPLY, '*', false},
+    {"DIVIDE", VK_DIVIDE, '/', true},
+    {"SHIFT", VK_SHIFT, 0, false},
+    {"CONTROL", VK_CONTROL, 0, false},
+    {"MENU", VK_MENU, 0, false},
+    {"CAPITAL", VK_CAPITAL, 0, false},
+    {"CLEAR", VK_CLEAR, 0, false},
 };
 
 struct KeyChord {
@@ -123,9 +139,9 @@ bool keyOfChar(unsigned char c, int& vk, bool& shift) {
     static const struct {
         char plain, shifted;
         int vk;
-    } punct[] = {{' ', 0, VK_SPACE},          {'-', '_', VK_OEM_MINUS}, {'=', '+', VK_OEM_PLUS},  {'[', '{', VK_OEM_4},
-                 {']', '}', VK_OEM_6},        {'\\', '|', VK_OEM_5},    {';', ':', VK_OEM_1},     {'\'', '"', VK_OEM_7},
-                 {',', '<', VK_OEM_COMMA},    {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2},     {'`', '~', VK_OEM_3},
+    } punct[] = {{' ', 0, VK_SPACE},       {'-', '_', VK_OEM_MINUS},  {'=', '+', VK_OEM_PLUS}, {'[', '{', VK_OEM_4},
+                 {']', '}', VK_OEM_6},     {'\\', '|', VK_OEM_5},     {';', ':', VK_OEM_1},    {'\'', '"', VK_OEM_7},
+                 {',', '<', VK_OEM_COMMA}, {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2},    {'`', '~', VK_OEM_3},
                  {'\t', 0, VK_TAB}};
     for (const auto& p : punct) {
         if (c == static_cast<unsigned char>(p.plain)) return vk = p.vk, true;
@@ -367,7 +383,8 @@ bool ScriptRunner::State::feed() {
                 // fires as often as it would in real time.
                 DWORD due;
                 int32_t step = left;
-                if (user::nextTimerDue(due)) step = std::min(step, std::max<int32_t>(0, static_cast<int32_t>(due - now)));
+                if (user::nextTimerDue(due))
+                    step = std::min(step, std::max<int32_t>(0, static_cast<int32_t>(due - now)));
                 display->advance(static_cast<uint32_t>(step));
                 return true;
             }

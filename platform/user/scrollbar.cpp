@@ -23,12 +23,12 @@ enum Part { kNone = 0, kLineUp, kPageUp, kThumb, kPageDown, kLineDown };
 struct BarGeometry {
     bool vertical = true;
     RECT bar{};
-    int lo = 0, hi = 0;      // the bar's extent along the axis
-    int arrow = 0;           // length of an arrow button (with its outline)
-    int thumbStart = 0;      // where the thumb begins (with its outline); valid when hasThumb
+    int lo = 0, hi = 0;  // the bar's extent along the axis
+    int arrow = 0;       // length of an arrow button (with its outline)
+    int thumbStart = 0;  // where the thumb begins (with its outline); valid when hasThumb
     int thumbLen = 0;
-    int travelStart = 0;     // the thumb's first possible start
-    int travel = 0;          // how far the thumb can move
+    int travelStart = 0;  // the thumb's first possible start
+    int travel = 0;       // how far the thumb can move
     bool hasThumb = false;
 };
 
@@ -213,10 +213,13 @@ void trackScrollBar(Window* w, int bar, POINT screen) {
     UINT timer = 0;
     // Arrows and page areas repeat while held and the pointer stays on them.
     if (part != kThumb) {
-        timer = setSystemTimer(h, kRepeatMs, [h, bar, part, &pointer] {
-            Window* x = findWindow(h);
-            if (x && partAt(x, bar, toWindow(x, pointer)) == part) send(h, bar, codeOf(part), 0);
-        }, kFirstRepeatMs);
+        timer = setSystemTimer(
+            h, kRepeatMs,
+            [h, bar, part, &pointer] {
+                Window* x = findWindow(h);
+                if (x && partAt(x, bar, toWindow(x, pointer)) == part) send(h, bar, codeOf(part), 0);
+            },
+            kFirstRepeatMs);
     }
 
     ModalScope scope(h, "the scroll bar of " + describeWindow(h));
@@ -240,7 +243,8 @@ void trackScrollBar(Window* w, int bar, POINT screen) {
                 ScrollBarState* s = scrollState(x, bar);
                 long span = static_cast<long>(s->max) - s->min;
                 int pos = s->min;
-                if (now.travel > 0) pos = s->min + static_cast<int>(((start - now.travelStart) * span + now.travel / 2) / now.travel);
+                if (now.travel > 0)
+                    pos = s->min + static_cast<int>(((start - now.travelStart) * span + now.travel / 2) / now.travel);
                 if (pos != x->trackThumbPos) {
                     x->trackThumbPos = pos;
                     repaintBar(x, bar);

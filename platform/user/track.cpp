@@ -99,7 +99,9 @@ void trackMoveSize(Window* w, LRESULT hit, POINT screen) {
             POINT o = clientOrigin(x);
             POINT c = MAKEPOINT(m.lParam);
             pointer = POINT{c.x + o.x, c.y + o.y};
-            RECT next = hit == HTNOWHERE ? cur : tracked(orig, hit, pointer.x - start.x + keyDx, pointer.y - start.y + keyDy, mm);
+            RECT next = hit == HTNOWHERE
+                            ? cur
+                            : tracked(orig, hit, pointer.x - start.x + keyDx, pointer.y - start.y + keyDy, mm);
             if (next != cur) {
                 toggle();
                 cur = next;
@@ -134,7 +136,8 @@ void trackMoveSize(Window* w, LRESULT hit, POINT screen) {
             }
             continue;
         }
-        if (m.message == WM_KEYUP || m.message == WM_CHAR || m.message == WM_SYSKEYDOWN || m.message == WM_SYSKEYUP) continue;
+        if (m.message == WM_KEYUP || m.message == WM_CHAR || m.message == WM_SYSKEYDOWN || m.message == WM_SYSKEYUP)
+            continue;
         // Anything else runs normally, with the outline taken off the screen meanwhile.
         if (shown) toggle();
         TranslateMessage(&m);
@@ -164,7 +167,8 @@ bool trackBox(Window* w, LRESULT hit) {
     HWND h = w->handle;
     SetCapture(h);
     setPressedBox(w, hit);
-    ModalScope scope(h, std::string(hit == HTMINBUTTON ? "the minimize box of " : "the maximize box of ") + describeWindow(h));
+    ModalScope scope(
+        h, std::string(hit == HTMINBUTTON ? "the minimize box of " : "the maximize box of ") + describeWindow(h));
     bool inside = true, released = false, quit = false;
     MSG m;
     for (;;) {

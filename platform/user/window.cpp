@@ -1,8 +1,8 @@
 // The window table and classes: handles, registration, creation, destruction, the tree,
 // window words and window text.
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
@@ -330,8 +330,7 @@ WORD user::registerClassInternal(const WNDCLASS& cls) {
     if (wc->lpszMenuName) {
         if (IS_INTRESOURCE(wc->lpszMenuName))
             c->menuId = static_cast<WORD>(reinterpret_cast<uintptr_t>(wc->lpszMenuName));
-        else
-            c->menuName = wc->lpszMenuName;
+        else c->menuName = wc->lpszMenuName;
     }
     c->windowExtra = wc->cbWndExtra;
     c->classExtra.assign(static_cast<size_t>(wc->cbClsExtra), 0);
@@ -387,8 +386,7 @@ WORD GetClassWord(HWND hwnd, int index) {
     case GCW_CBWNDEXTRA: return static_cast<WORD>(c->windowExtra);
     case GCW_CBCLSEXTRA: return static_cast<WORD>(c->classExtra.size());
     case GCW_STYLE: return static_cast<WORD>(c->style);
-    default:
-        return inRange(c->classExtra, index, 2) ? static_cast<WORD>(readBytes(c->classExtra, index, 2)) : 0;
+    default: return inRange(c->classExtra, index, 2) ? static_cast<WORD>(readBytes(c->classExtra, index, 2)) : 0;
     }
 }
 
@@ -496,8 +494,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
         MINMAXINFO mm{};
         sendMinMaxInfo(w, mm);
         if (!(w = findWindow(h))) return HWND();
-        int cx = std::clamp<int>(r.right - r.left, std::min(mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x), mm.ptMaxTrackSize.x);
-        int cy = std::clamp<int>(r.bottom - r.top, std::min(mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y), mm.ptMaxTrackSize.y);
+        int cx =
+            std::clamp<int>(r.right - r.left, std::min(mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x), mm.ptMaxTrackSize.x);
+        int cy =
+            std::clamp<int>(r.bottom - r.top, std::min(mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y), mm.ptMaxTrackSize.y);
         if (!defaultSize || overlapped) {
             r.right = r.left + cx;
             r.bottom = r.top + cy;
@@ -532,7 +532,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     }
     if (!(w = findWindow(h))) return HWND();
     sendTo(w, WM_SIZE, SIZE_RESTORED,
-           MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left), static_cast<WORD>(w->client.bottom - w->client.top)));
+           MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                      static_cast<WORD>(w->client.bottom - w->client.top)));
     if (!(w = findWindow(h))) return HWND();
     sendTo(w, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
     if (!(w = findWindow(h))) return HWND();

@@ -46,15 +46,15 @@ struct Window {
     std::vector<HWND> children;  // z-order, topmost first
     DWORD style = 0;
     DWORD exStyle = 0;
-    WORD id = 0;     // child windows: the control id
-    HMENU menu;      // other windows: the menu bar
-    RECT rect{};     // window rectangle in the parent's client coordinates
-    RECT client{};   // client rectangle, same coordinates
+    WORD id = 0;        // child windows: the control id
+    HMENU menu;         // other windows: the menu bar
+    RECT rect{};        // window rectangle in the parent's client coordinates
+    RECT client{};      // client rectangle, same coordinates
     RECT normalRect{};  // where a restore puts the window
     POINT iconPos{};
     bool hasIconPos = false;
     bool restoreMaximized = false;  // a minimised window that was maximised before
-    HWND iconTitle;  // the title window of a minimised window
+    HWND iconTitle;                 // the title window of a minimised window
     std::string text;
     std::vector<BYTE> extra;
 
@@ -120,7 +120,7 @@ struct UserState {
     HWND capture;
     bool appActive = false;  // one of our windows is active (WM_ACTIVATEAPP was sent)
     HWND hostMinimized;      // the window a Minimize of the host window minimised
-    int cascade = 0;  // next CW_USEDEFAULT position
+    int cascade = 0;         // next CW_USEDEFAULT position
 
     std::deque<MSG> posted;
     bool quitPosted = false;

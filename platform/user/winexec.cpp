@@ -103,7 +103,8 @@ bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
     std::vector<char*> argv;
     for (const std::string& word : plan.argv) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    const int failed = posix_spawn(&pid, plan.executable.c_str(), &actions.value, &attributes.value, argv.data(), environ);
+    const int failed =
+        posix_spawn(&pid, plan.executable.c_str(), &actions.value, &attributes.value, argv.data(), environ);
     if (failed != 0) {
         error = spawnFailure(failed);
         return false;

@@ -116,8 +116,8 @@ bool hostExecutable(const std::string& name, const std::string& workingFolder, s
 std::string translateArgument(const std::string& argument) {
     if (argument.front() != '/') {
         if (std::optional<std::string> host = dosHostPath(argument)) {
-            const bool writtenAsPath = (argument.size() >= 2 && argument[1] == ':') ||
-                                       argument.find('\\') != std::string::npos;
+            const bool writtenAsPath =
+                (argument.size() >= 2 && argument[1] == ':') || argument.find('\\') != std::string::npos;
             if (hostEntryExists(*host) || (writtenAsPath && argument.front() != '-')) return *host;
         }
     }

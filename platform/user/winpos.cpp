@@ -151,8 +151,10 @@ bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, 
     if (!(w = findWindow(h))) return false;
     flags = wp.flags;
     RECT nr{wp.x, wp.y, wp.x + std::max(0, wp.cx), wp.y + std::max(0, wp.cy)};
-    if (flags & SWP_NOMOVE) nr = RECT{w->rect.left, w->rect.top, w->rect.left + (nr.right - nr.left), w->rect.top + (nr.bottom - nr.top)};
-    if (flags & SWP_NOSIZE) nr.right = nr.left + (w->rect.right - w->rect.left), nr.bottom = nr.top + (w->rect.bottom - w->rect.top);
+    if (flags & SWP_NOMOVE)
+        nr = RECT{w->rect.left, w->rect.top, w->rect.left + (nr.right - nr.left), w->rect.top + (nr.bottom - nr.top)};
+    if (flags & SWP_NOSIZE)
+        nr.right = nr.left + (w->rect.right - w->rect.left), nr.bottom = nr.top + (w->rect.bottom - w->rect.top);
 
     bool wasVisible = reallyVisible(w);
     if (wasVisible && (flags & SWP_HIDEWINDOW)) eraseCaretIn(w);
@@ -162,7 +164,8 @@ bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, 
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
     bool moved = nr.left != oldRect.left || nr.top != oldRect.top;
-    bool sized = (nr.right - nr.left) != (oldRect.right - oldRect.left) || (nr.bottom - nr.top) != (oldRect.bottom - oldRect.top);
+    bool sized = (nr.right - nr.left) != (oldRect.right - oldRect.left) ||
+                 (nr.bottom - nr.top) != (oldRect.bottom - oldRect.top);
     w->rect = nr;
     if (sized || (flags & SWP_FRAMECHANGED) || stateChanged) {
         RECT c = calcClientRect(w, nr);
@@ -221,7 +224,8 @@ void windowPosChanged(Window* w, const WINDOWPOS& wp) {
     HWND h = w->handle;
     if (!(wp.flags & kNoClientSize)) {
         sendTo(w, WM_SIZE, sizeKind(w),
-               MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left), static_cast<WORD>(w->client.bottom - w->client.top)));
+               MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                          static_cast<WORD>(w->client.bottom - w->client.top)));
         if (!(w = findWindow(h))) return;
     }
     if (!(wp.flags & kNoClientMove))
@@ -242,7 +246,8 @@ void sendMinMaxInfo(Window* w, MINMAXINFO& info) {
 RECT maximizedRect(Window* w) {
     MINMAXINFO mm{};
     sendMinMaxInfo(w, mm);
-    return RECT{mm.ptMaxPosition.x, mm.ptMaxPosition.y, mm.ptMaxPosition.x + mm.ptMaxSize.x, mm.ptMaxPosition.y + mm.ptMaxSize.y};
+    return RECT{mm.ptMaxPosition.x, mm.ptMaxPosition.y, mm.ptMaxPosition.x + mm.ptMaxSize.x,
+                mm.ptMaxPosition.y + mm.ptMaxSize.y};
 }
 
 POINT nextIconPosition(Window* parent, const Window* except) {
@@ -258,7 +263,8 @@ POINT nextIconPosition(Window* parent, const Window* except) {
                 Window* c = findWindow(h);
                 if (!c || c == except || !(c->style & WS_MINIMIZE) || !(c->style & WS_VISIBLE)) continue;
                 RECT r = c->rect;
-                if (r.left < slot.right && r.right > slot.left && r.top < slot.bottom && r.bottom > slot.top) taken = true;
+                if (r.left < slot.right && r.right > slot.left && r.top < slot.bottom && r.bottom > slot.top)
+                    taken = true;
             }
             if (!taken) return p;
         }
@@ -280,7 +286,8 @@ void minimizeWindow(Window* w) {
         for (HWND s : findWindow(w->parent)->children) {
             Window* c = findWindow(s);
             if (!c || c == w || !(c->style & WS_MINIMIZE)) continue;
-            if (c->rect.left < r.right && c->rect.right > r.left && c->rect.top < r.bottom && c->rect.bottom > r.top) free = false;
+            if (c->rect.left < r.right && c->rect.right > r.left && c->rect.top < r.bottom && c->rect.bottom > r.top)
+                free = false;
         }
         if (free) pos = old;
     }
@@ -378,15 +385,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
         if (!announceShow(hwnd)) return wasVisible;
         showNow(hwnd, command == SW_SHOW);
         break;
-    default:
-        return wasVisible;
+    default: return wasVisible;
     }
     if (top) syncHostMinimized();
     return wasVisible;
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    return SetWindowPos(hwnd, HWND(), x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(hwnd, HWND(), x, y, width, height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
@@ -396,16 +403,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     return setWindowPos(w, insertAfter, RECT{x, y, x + cx, y + cy}, flags) ? TRUE : FALSE;
 }
 
-BOOL BringWindowToTop(HWND hwnd) {
-    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* p) {
     Window* w = findWindow(hwnd);
     if (!w || !p) return FALSE;
     p->length = sizeof(WINDOWPLACEMENT);
     p->flags = w->restoreMaximized ? 2 : 0;
-    p->showCmd = (w->style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    p->showCmd = (w->style & WS_MINIMIZE)   ? SW_SHOWMINIMIZED
+                 : (w->style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                                            : SW_SHOWNORMAL;
     if (!(w->style & WS_VISIBLE)) p->showCmd = SW_HIDE;
     p->ptMinPosition = w->hasIconPos ? w->iconPos : POINT{-1, -1};
     p->ptMaxPosition = POINT{-1, -1};
@@ -455,7 +462,8 @@ UINT ArrangeIconicWindows(HWND parent) {
         POINT pos = nextIconPosition(p, c);
         c->iconPos = pos;
         c->hasIconPos = true;
-        setWindowPos(c, HWND(), RECT{pos.x, pos.y, pos.x + GetSystemMetrics(SM_CXICON), pos.y + GetSystemMetrics(SM_CYICON)},
+        setWindowPos(c, HWND(),
+                     RECT{pos.x, pos.y, pos.x + GetSystemMetrics(SM_CXICON), pos.y + GetSystemMetrics(SM_CYICON)},
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     return static_cast<UINT>(GetSystemMetrics(SM_CYICONSPACING));

@@ -52,11 +52,11 @@ constexpr WORD BN_CLICKED = 0;
 // ---------------------------------------------------------------------------------------------
 // STATIC
 
-constexpr DWORD SS_LEFT = 0x00;   // word-wrapped text, left aligned
+constexpr DWORD SS_LEFT = 0x00;  // word-wrapped text, left aligned
 constexpr DWORD SS_CENTER = 0x01;
 constexpr DWORD SS_RIGHT = 0x02;
-constexpr DWORD SS_ICON = 0x03;   // the text names an icon: "#20" (a number) or a name; the
-                                  // module's icon, else the system icon of that number (IDI_)
+constexpr DWORD SS_ICON = 0x03;  // the text names an icon: "#20" (a number) or a name; the
+                                 // module's icon, else the system icon of that number (IDI_)
 constexpr DWORD SS_BLACKRECT = 0x04;
 constexpr DWORD SS_GRAYRECT = 0x05;
 constexpr DWORD SS_WHITERECT = 0x06;

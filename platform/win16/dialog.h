@@ -54,17 +54,17 @@ constexpr UINT DM_SETDEFID = WM_USER + 1;
 constexpr WORD DC_HASDEFID = 0x534B;
 
 // What a control answers to WM_GETDLGCODE (lParam: the MSG being handled, or 0).
-constexpr LRESULT DLGC_WANTARROWS = 0x0001;      // the arrow keys
-constexpr LRESULT DLGC_WANTTAB = 0x0002;         // Tab
-constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;     // every key (Enter and Esc too)
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;   // the arrow keys
+constexpr LRESULT DLGC_WANTTAB = 0x0002;      // Tab
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;  // every key (Enter and Esc too)
 constexpr LRESULT DLGC_WANTMESSAGE = 0x0004;
-constexpr LRESULT DLGC_HASSETSEL = 0x0008;       // EM_SETSEL selects the text when Tab arrives
-constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;   // a push button drawn as the default one
-constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020; // any other push button
+constexpr LRESULT DLGC_HASSETSEL = 0x0008;        // EM_SETSEL selects the text when Tab arrives
+constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;    // a push button drawn as the default one
+constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;  // any other push button
 constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
-constexpr LRESULT DLGC_WANTCHARS = 0x0080;       // WM_CHAR (no access letters without Alt)
-constexpr LRESULT DLGC_STATIC = 0x0100;          // a label: its access letter focuses the next control
-constexpr LRESULT DLGC_BUTTON = 0x2000;          // a button that a click or its access letter presses
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;  // WM_CHAR (no access letters without Alt)
+constexpr LRESULT DLGC_STATIC = 0x0100;     // a label: its access letter focuses the next control
+constexpr LRESULT DLGC_BUTTON = 0x2000;     // a button that a click or its access letter presses
 
 // ---------------------------------------------------------------------------------------------
 // The template format
@@ -114,7 +114,8 @@ namespace dlg {
 
 constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
 
-constexpr DialogItemTemplate Control(LPCSTR text, WORD id, LPCSTR className, DWORD style, int x, int y, int cx, int cy) {
+constexpr DialogItemTemplate Control(LPCSTR text, WORD id, LPCSTR className, DWORD style, int x, int y, int cx,
+                                     int cy) {
     return DialogItemTemplate{className, id, text, x, y, cx, cy, kVisibleChild | style, 0};
 }
 // Labels: SS_LEFT, SS_CENTER, SS_RIGHT with WS_GROUP.
@@ -186,7 +187,8 @@ int DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWN
 HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
 HWND CreateDialogIndirect(HINSTANCE instance, const DialogTemplate* dialog, HWND owner, DLGPROC proc);
-HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWND owner, DLGPROC proc, LPARAM param);
+HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialog, HWND owner, DLGPROC proc,
+                               LPARAM param);
 
 // Ends a modal dialog with `result`: the owner is enabled again and the dialog hidden at once; the
 // dialog's loop then ends and DialogBox returns the result. For a modeless dialog it only hides it.

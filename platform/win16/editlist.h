@@ -21,12 +21,12 @@ constexpr DWORD ES_NOHIDESEL = 0x0100;
 constexpr DWORD ES_READONLY = 0x0800;
 
 // Edit messages.
-constexpr UINT EM_GETSEL = 0x0400;          // WM_USER + 0: MAKELONG(start, end)
-constexpr UINT EM_SETSEL = 0x0401;          // lParam MAKELONG(start, end); end -1 = to the end
+constexpr UINT EM_GETSEL = 0x0400;  // WM_USER + 0: MAKELONG(start, end)
+constexpr UINT EM_SETSEL = 0x0401;  // lParam MAKELONG(start, end); end -1 = to the end
 constexpr UINT EM_GETMODIFY = 0x0408;
 constexpr UINT EM_SETMODIFY = 0x0409;
-constexpr UINT EM_REPLACESEL = 0x0412;      // lParam: the new text
-constexpr UINT EM_LIMITTEXT = 0x0415;       // wParam: characters the user may enter, 0 = 65535
+constexpr UINT EM_REPLACESEL = 0x0412;  // lParam: the new text
+constexpr UINT EM_LIMITTEXT = 0x0415;   // wParam: characters the user may enter, 0 = 65535
 
 // Edit notifications (the high word of WM_COMMAND's lParam).
 constexpr WORD EN_SETFOCUS = 0x0100;
@@ -49,11 +49,11 @@ constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
 constexpr DWORD LBS_STANDARD = LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER;
 
 // List box messages.
-constexpr UINT LB_ADDSTRING = 0x0401;       // WM_USER + 1
+constexpr UINT LB_ADDSTRING = 0x0401;  // WM_USER + 1
 constexpr UINT LB_INSERTSTRING = 0x0402;
 constexpr UINT LB_DELETESTRING = 0x0403;
 constexpr UINT LB_RESETCONTENT = 0x0405;
-constexpr UINT LB_SETSEL = 0x0406;          // wParam TRUE/FALSE, lParam index (-1 = all)
+constexpr UINT LB_SETSEL = 0x0406;  // wParam TRUE/FALSE, lParam index (-1 = all)
 constexpr UINT LB_SETCURSEL = 0x0407;
 constexpr UINT LB_GETSEL = 0x0408;
 constexpr UINT LB_GETCURSEL = 0x0409;
@@ -61,19 +61,19 @@ constexpr UINT LB_GETTEXT = 0x040A;
 constexpr UINT LB_GETTEXTLEN = 0x040B;
 constexpr UINT LB_GETCOUNT = 0x040C;
 constexpr UINT LB_SELECTSTRING = 0x040D;
-constexpr UINT LB_DIR = 0x040E;             // wParam DDL_ flags, lParam a path with wildcards
+constexpr UINT LB_DIR = 0x040E;  // wParam DDL_ flags, lParam a path with wildcards
 constexpr UINT LB_GETTOPINDEX = 0x040F;
-constexpr UINT LB_FINDSTRING = 0x0410;      // wParam start (-1 = from the top), lParam prefix
+constexpr UINT LB_FINDSTRING = 0x0410;  // wParam start (-1 = from the top), lParam prefix
 constexpr UINT LB_GETSELCOUNT = 0x0411;
-constexpr UINT LB_GETSELITEMS = 0x0412;     // wParam room, lParam int array
-constexpr UINT LB_SETTABSTOPS = 0x0413;     // wParam count, lParam int array in dialog units
+constexpr UINT LB_GETSELITEMS = 0x0412;  // wParam room, lParam int array
+constexpr UINT LB_SETTABSTOPS = 0x0413;  // wParam count, lParam int array in dialog units
 constexpr UINT LB_SETTOPINDEX = 0x0418;
 constexpr UINT LB_GETITEMRECT = 0x0419;
 constexpr UINT LB_GETITEMDATA = 0x041A;
 constexpr UINT LB_SETITEMDATA = 0x041B;
 constexpr UINT LB_SETCARETINDEX = 0x041F;
 constexpr UINT LB_GETCARETINDEX = 0x0420;
-constexpr UINT LB_SETITEMHEIGHT = 0x0421;   // lParam MAKELPARAM(height, 0)
+constexpr UINT LB_SETITEMHEIGHT = 0x0421;  // lParam MAKELPARAM(height, 0)
 constexpr UINT LB_GETITEMHEIGHT = 0x0422;
 constexpr UINT LB_FINDSTRINGEXACT = 0x0423;
 

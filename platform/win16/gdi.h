@@ -327,8 +327,8 @@ int DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format);
 // A colour bitmap from a device-independent bitmap of 1, 4 or 8 bits per pixel (BI_RGB); with
 // CBM_INIT its pixels come from `bits` through the palette of `info`. Returns 0 for a format we
 // do not read.
-HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
-                       const BITMAPINFO* info, UINT usage);
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage);
 // A black bitmap of the DC's kind (colour for screen DCs, the selected bitmap's kind otherwise).
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // A monochrome (1 plane, 1 bit) or colour (32 bits, 0x00RRGGBB) bitmap; `bits` are rows of
@@ -340,8 +340,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // background colour.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
 // BitBlt with nearest-neighbour scaling; a negative size mirrors, running back from its start pixel.
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
-                int sourceWidth, int sourceHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int sourceWidth,
+                int sourceHeight, DWORD rop);
 
 // A bitmap resource of the module (RT_BITMAP: the DIB bytes without a file header).
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);

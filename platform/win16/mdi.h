@@ -11,17 +11,18 @@
 
 // ---------------------------------------------------------------------------------------------
 // Messages to the MDI client (WM_MDIACTIVATE also reaches the children, see below)
-constexpr UINT WM_MDICREATE = 0x0220;       // lParam MDICREATESTRUCT*; returns the child, 0 on failure
-constexpr UINT WM_MDIDESTROY = 0x0221;      // wParam the child
-constexpr UINT WM_MDIACTIVATE = 0x0222;     // wParam the child to activate
-constexpr UINT WM_MDIRESTORE = 0x0223;      // wParam the child
-constexpr UINT WM_MDINEXT = 0x0224;         // wParam the child (0 = the active one), lParam 0 next / non-zero previous
-constexpr UINT WM_MDIMAXIMIZE = 0x0225;     // wParam the child
-constexpr UINT WM_MDITILE = 0x0226;         // wParam MDITILE_ flags
-constexpr UINT WM_MDICASCADE = 0x0227;      // wParam MDITILE_SKIPDISABLED or 0
+constexpr UINT WM_MDICREATE = 0x0220;    // lParam MDICREATESTRUCT*; returns the child, 0 on failure
+constexpr UINT WM_MDIDESTROY = 0x0221;   // wParam the child
+constexpr UINT WM_MDIACTIVATE = 0x0222;  // wParam the child to activate
+constexpr UINT WM_MDIRESTORE = 0x0223;   // wParam the child
+constexpr UINT WM_MDINEXT = 0x0224;      // wParam the child (0 = the active one), lParam 0 next / non-zero previous
+constexpr UINT WM_MDIMAXIMIZE = 0x0225;  // wParam the child
+constexpr UINT WM_MDITILE = 0x0226;      // wParam MDITILE_ flags
+constexpr UINT WM_MDICASCADE = 0x0227;   // wParam MDITILE_SKIPDISABLED or 0
 constexpr UINT WM_MDIICONARRANGE = 0x0228;
-constexpr UINT WM_MDIGETACTIVE = 0x0229;    // returns MAKELONG(active child, 1 when it is maximised)
-constexpr UINT WM_MDISETMENU = 0x0230;      // wParam TRUE = only refresh the window list; lParam MAKELONG(frame menu, window menu), 0 = keep; returns the old frame menu
+constexpr UINT WM_MDIGETACTIVE = 0x0229;  // returns MAKELONG(active child, 1 when it is maximised)
+constexpr UINT WM_MDISETMENU = 0x0230;    // wParam TRUE = only refresh the window list; lParam MAKELONG(frame menu,
+                                          // window menu), 0 = keep; returns the old frame menu
 
 // A child gets WM_MDIACTIVATE with wParam TRUE when it becomes active (FALSE when it stops being
 // active) and lParam MAKELONG(activated child, deactivated child), as in Windows 3.x.

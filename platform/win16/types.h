@@ -44,7 +44,9 @@ struct Handle16 {
     constexpr Handle16(T v) : value(static_cast<uint16_t>(v)) {}
 
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    explicit constexpr operator T() const { return static_cast<T>(value); }
+    explicit constexpr operator T() const {
+        return static_cast<T>(value);
+    }
     explicit constexpr operator bool() const { return value != 0; }
     constexpr bool operator!() const { return value == 0; }
 
@@ -101,9 +103,13 @@ struct HGDIOBJ {
     constexpr HGDIOBJ(HRGN h) : value(h.value) {}
 
     template <class Kind>
-    explicit constexpr operator Handle16<Kind>() const { return Handle16<Kind>(value); }
+    explicit constexpr operator Handle16<Kind>() const {
+        return Handle16<Kind>(value);
+    }
     template <class T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    explicit constexpr operator T() const { return static_cast<T>(value); }
+    explicit constexpr operator T() const {
+        return static_cast<T>(value);
+    }
     explicit constexpr operator bool() const { return value != 0; }
     constexpr bool operator!() const { return value == 0; }
 
@@ -152,21 +158,27 @@ struct MSG {
 
 // Message parameter packing, as in Windows 3.x.
 template <class T>
-constexpr WORD LOWORD(T v) { return static_cast<WORD>(static_cast<uintptr_t>(v) & 0xFFFF); }
+constexpr WORD LOWORD(T v) {
+    return static_cast<WORD>(static_cast<uintptr_t>(v) & 0xFFFF);
+}
 template <class T>
-constexpr WORD HIWORD(T v) { return static_cast<WORD>((static_cast<uintptr_t>(v) >> 16) & 0xFFFF); }
+constexpr WORD HIWORD(T v) {
+    return static_cast<WORD>((static_cast<uintptr_t>(v) >> 16) & 0xFFFF);
+}
 template <class T>
-constexpr BYTE LOBYTE(T v) { return static_cast<BYTE>(static_cast<uintptr_t>(v) & 0xFF); }
+constexpr BYTE LOBYTE(T v) {
+    return static_cast<BYTE>(static_cast<uintptr_t>(v) & 0xFF);
+}
 template <class T>
-constexpr BYTE HIBYTE(T v) { return static_cast<BYTE>((static_cast<uintptr_t>(v) >> 8) & 0xFF); }
+constexpr BYTE HIBYTE(T v) {
+    return static_cast<BYTE>((static_cast<uintptr_t>(v) >> 8) & 0xFF);
+}
 constexpr LONG MAKELONG(WORD low, WORD high) {
     return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
 constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return MAKELONG(low, high); }
 constexpr LRESULT MAKELRESULT(WORD low, WORD high) { return MAKELONG(low, high); }
-constexpr WORD MAKEWORD(BYTE low, BYTE high) {
-    return static_cast<WORD>(low | (static_cast<WORD>(high) << 8));
-}
+constexpr WORD MAKEWORD(BYTE low, BYTE high) { return static_cast<WORD>(low | (static_cast<WORD>(high) << 8)); }
 // The signed coordinates of a mouse message's lParam.
 constexpr POINT MAKEPOINT(LPARAM l) { return POINT{static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l))}; }
 

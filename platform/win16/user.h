@@ -564,12 +564,11 @@ LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value);
 // or popup window given a parent is owned by that parent's top-level window; CW_USEDEFAULT
 // positions of overlapped windows cascade over the screen. New top-level windows go in front,
 // new children behind their siblings (creation order is tab order).
-HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menuOrId, HINSTANCE instance, LPVOID param);
 // CreateWindow with extended styles (WS_EX_DLGMODALFRAME, WS_EX_NOPARENTNOTIFY, WS_EX_TOPMOST).
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
-                    LPVOID param);
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                    HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 // Destroys the window, its owned windows and its children: WM_DESTROY goes to the window first and
 // then to its children, WM_NCDESTROY to the children first; focus, capture and activation move away.
 BOOL DestroyWindow(HWND hwnd);

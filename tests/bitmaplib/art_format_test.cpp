@@ -96,8 +96,8 @@ TEST(ArtFormat, IconKeepsColoursAndMasksTransparentAndInvertedPixels) {
 }
 
 TEST(ArtFormat, LegendLinesRemapCharactersForTheRestOfTheFile) {
-    art::ParseResult r = art::parseArt("bitmap 1 2x1\n-.\nlegend - white\nlegend . red\nbitmap 1 2x1 again\n-.\n",
-                                       "t.art");
+    art::ParseResult r =
+        art::parseArt("bitmap 1 2x1\n-.\nlegend - white\nlegend . red\nbitmap 1 2x1 again\n-.\n", "t.art");
     // The first picture cannot use '-' yet.
     EXPECT_EQ(r.error, "t.art:2: column 1: character '-' is not in the legend");
 

@@ -24,7 +24,7 @@ public:
         if (size < 40) return std::nullopt;
         Dib d;
         const uint8_t* p = data;
-        d.h = {u32(p), u32(p + 4), u32(p + 8), u16(p + 12), u16(p + 14), u32(p + 16),
+        d.h = {u32(p),      u32(p + 4),  u32(p + 8),  u16(p + 12), u16(p + 14), u32(p + 16),
                u32(p + 20), u32(p + 24), u32(p + 28), u32(p + 32), u32(p + 36)};
         if (d.h.size != 40 || (d.h.bitCount != 1 && d.h.bitCount != 4) || d.h.width == 0) return std::nullopt;
         d.masked = withMask;

@@ -100,10 +100,10 @@ TEST_F(BitmapLibrary, EveryBitmapHasItsSizeAndSixteenColoursAndNoTwoAreAlike) {
 TEST_F(BitmapLibrary, FunctionBarTableHoldsTheFortyTwoRowsInOrder) {
     // Row by row: command id, bitmap id.
     const uint16_t rows[42][2] = {
-        {26, 22},  {27, 23},  {28, 24},  {150, 47}, {19, 17}, {21, 18}, {22, 19}, {18, 46}, {23, 20},
-        {152, 49}, {151, 48}, {24, 21},  {17, 16},  {32, 10}, {33, 11}, {34, 12}, {35, 13}, {36, 14},
-        {37, 15},  {38, 25},  {39, 26},  {40, 27},  {41, 28}, {48, 29}, {49, 30}, {51, 31}, {64, 51},
-        {65, 32},  {66, 33},  {67, 34},  {68, 35},  {72, 36}, {69, 37}, {70, 38}, {74, 50}, {80, 39},
+        {26, 22},  {27, 23},  {28, 24},  {150, 47}, {19, 17},  {21, 18},  {22, 19}, {18, 46}, {23, 20},
+        {152, 49}, {151, 48}, {24, 21},  {17, 16},  {32, 10},  {33, 11},  {34, 12}, {35, 13}, {36, 14},
+        {37, 15},  {38, 25},  {39, 26},  {40, 27},  {41, 28},  {48, 29},  {49, 30}, {51, 31}, {64, 51},
+        {65, 32},  {66, 33},  {67, 34},  {68, 35},  {72, 36},  {69, 37},  {70, 38}, {74, 50}, {80, 39},
         {81, 40},  {82, 41},  {144, 42}, {145, 43}, {146, 44}, {147, 45},
     };
     DWORD size = 0;
@@ -134,8 +134,8 @@ TEST_F(BitmapLibrary, SecondDrivePicturesFollowTheFirstSetAndAreNotFoundById) {
         EXPECT_EQ(reinterpret_cast<uintptr_t>(entries[i].name), wantId) << "entry " << i;
     }
     for (size_t i = 51; i < 56; ++i) {
-        std::vector<unsigned> second = checkBitmap(entries[i].data, entries[i].size, {32, 16},
-                                                   "second bitmap " + std::to_string(i - 50));
+        std::vector<unsigned> second =
+            checkBitmap(entries[i].data, entries[i].size, {32, 16}, "second bitmap " + std::to_string(i - 50));
         EXPECT_FALSE(second.empty());
         // A lookup by id finds the first set's picture.
         DWORD size = 0;

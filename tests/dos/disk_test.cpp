@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <ctime>
 
@@ -70,7 +70,7 @@ TEST_F(DosDisk, RenameWithinAndAcrossDirectories) {
         int error;
     };
     const Case cases[] = {
-        {"c:\\b\\moved\\four.txt", "c:\\b\\taken.txt", DOSERR_ACCESS_DENIED},   // target exists
+        {"c:\\b\\moved\\four.txt", "c:\\b\\taken.txt", DOSERR_ACCESS_DENIED},  // target exists
         {"c:\\b\\moved\\four.txt", "c:\\B\\MOVED\\FOUR.TXT", DOSERR_ACCESS_DENIED},
         {"c:\\b\\missing.txt", "c:\\b\\x.txt", DOSERR_FILE_NOT_FOUND},
         {"c:\\nodir\\x.txt", "c:\\b\\x.txt", DOSERR_PATH_NOT_FOUND},
@@ -79,7 +79,7 @@ TEST_F(DosDisk, RenameWithinAndAcrossDirectories) {
         {"c:\\b\\taken.txt", "c:\\b\\toolongname.txt", DOSERR_ACCESS_DENIED},
         {"c:\\b\\taken.txt", "c:\\b\\x?.txt", DOSERR_ACCESS_DENIED},
         {"c:\\b\\taken.txt", "d:\\taken.txt", DOSERR_NOT_SAME_DEVICE},
-        {"c:\\b", "c:\\b\\moved\\b", DOSERR_ACCESS_DENIED},                   // into itself
+        {"c:\\b", "c:\\b\\moved\\b", DOSERR_ACCESS_DENIED},  // into itself
     };
     TempFolder other;
     ASSERT_TRUE(dosMapDrive('d', other.path().string()));
@@ -255,9 +255,9 @@ TEST_F(DosDisk, DriveKindsAndTheirIoctlAnswers) {
         DosDriveKind kind;
     };
     const Case cases[] = {
-        {"ext4", DOS_DRIVE_FIXED},   {"btrfs", DOS_DRIVE_FIXED},     {"overlay", DOS_DRIVE_FIXED},
-        {"nfs4", DOS_DRIVE_REMOTE},  {"cifs", DOS_DRIVE_REMOTE},     {"fuse.sshfs", DOS_DRIVE_REMOTE},
-        {"9p", DOS_DRIVE_REMOTE},    {"tmpfs", DOS_DRIVE_RAM},       {"ramfs", DOS_DRIVE_RAM},
+        {"ext4", DOS_DRIVE_FIXED},       {"btrfs", DOS_DRIVE_FIXED}, {"overlay", DOS_DRIVE_FIXED},
+        {"nfs4", DOS_DRIVE_REMOTE},      {"cifs", DOS_DRIVE_REMOTE}, {"fuse.sshfs", DOS_DRIVE_REMOTE},
+        {"9p", DOS_DRIVE_REMOTE},        {"tmpfs", DOS_DRIVE_RAM},   {"ramfs", DOS_DRIVE_RAM},
         {"fuse.other", DOS_DRIVE_FIXED},
     };
     for (const Case& c : cases) EXPECT_EQ(dos::driveKindForFileSystem(c.type), c.kind) << c.type;

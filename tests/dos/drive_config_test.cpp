@@ -28,7 +28,8 @@ protected:
 
 TEST_F(DosDriveConfig, DrivesLabelsAndCodePageComeFromWinIni) {
     winIni("[Drives]\nc=" + c_.path().string() + "\nD = " + d_.path().string() +
-           "\na=image:/tmp/disk.img\nq=" + (c_.path() / "missing").string() + "\nxy=/tmp\n"
+           "\na=image:/tmp/disk.img\nq=" + (c_.path() / "missing").string() +
+           "\nxy=/tmp\n"
            "[Labels]\nc=Work disk\n[DOS]\nCodePage=850\n");
     const std::vector<std::string> messages = dosLoadDriveMapFromProfile();
     EXPECT_EQ(messages.size(), 3u);  // the image, the missing folder, the key that is no letter

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "dos_fixture.h"
@@ -53,7 +53,7 @@ TEST_F(DosFiles, AccessModesAreEnforced) {
     char buffer[4];
     ASSERT_EQ(dosOpen("c:\\file.txt", DOS_ACCESS_READ, reader), 0);
     EXPECT_EQ(dosWrite(reader, "x", 1, count), DOSERR_ACCESS_DENIED);
-    EXPECT_EQ(dosWrite(reader, "", 0, count), DOSERR_ACCESS_DENIED);  // no truncation either
+    EXPECT_EQ(dosWrite(reader, "", 0, count), DOSERR_ACCESS_DENIED);         // no truncation either
     ASSERT_EQ(dosOpen("c:\\file.txt", DOS_ACCESS_WRITE | 0x40, writer), 0);  // sharing bits ignored
     EXPECT_NE(reader, writer);
     EXPECT_EQ(dosRead(writer, buffer, 4, count), DOSERR_ACCESS_DENIED);

@@ -48,13 +48,13 @@ TEST_F(DosFind, PatternsAndRelativeSearchPaths) {
         Names names;
     };
     const Case cases[] = {
-        {"c:\\*", {"BETA", "README", "SUB"}},       // "*" has an empty extension part
+        {"c:\\*", {"BETA", "README", "SUB"}},  // "*" has an empty extension part
         {"c:\\*.", {"BETA", "README", "SUB"}},
         {"c:\\?e*.*", {"BETA", "README", "ZETA.TXT"}},
         {"c:\\ZETA.TXT", {"ZETA.TXT"}},
         {"c:\\zeta.txt", {"ZETA.TXT"}},
         {"c:/sub/*.c", {"INNER.C"}},
-        {"sub\\*.*", {".", "..", "INNER.C"}},        // relative to the current directory
+        {"sub\\*.*", {".", "..", "INNER.C"}},  // relative to the current directory
         {"c:*.doc", {"ALPHA.DOC"}},
         {"c:\\sub\\..\\sub\\.\\i*.*", {"INNER.C"}},
         {"c:\\sub\\..", {".."}},
@@ -68,9 +68,12 @@ TEST_F(DosFind, ErrorsOfTheFirstCall) {
         int error;
     };
     const Case cases[] = {
-        {"c:\\*.xyz", DOSERR_NO_MORE_FILES}, {"c:\\missing\\*.*", DOSERR_PATH_NOT_FOUND},
-        {"c:\\zeta.txt\\*.*", DOSERR_PATH_NOT_FOUND}, {"q:\\*.*", DOSERR_INVALID_DRIVE},
-        {"c:\\toolongname.txt", DOSERR_FILE_NOT_FOUND}, {"c:\\su?\\*.*", DOSERR_PATH_NOT_FOUND},
+        {"c:\\*.xyz", DOSERR_NO_MORE_FILES},
+        {"c:\\missing\\*.*", DOSERR_PATH_NOT_FOUND},
+        {"c:\\zeta.txt\\*.*", DOSERR_PATH_NOT_FOUND},
+        {"q:\\*.*", DOSERR_INVALID_DRIVE},
+        {"c:\\toolongname.txt", DOSERR_FILE_NOT_FOUND},
+        {"c:\\su?\\*.*", DOSERR_PATH_NOT_FOUND},
         {"c:\\sub\\", DOSERR_NO_MORE_FILES},
     };
     for (const Case& c : cases) {
@@ -147,7 +150,8 @@ TEST_F(DosFind, SearchesFreeTheirEntryWhenTheyEnd) {
     for (int i = 0; i < 500; ++i) {
         DosFindData data{};
         ASSERT_EQ(dosFindFirst("c:\\*.*", FA_DIREC, data), 0);
-        while (dosFindNext(data) == 0) {}
+        while (dosFindNext(data) == 0) {
+        }
     }
     EXPECT_EQ(dos::activeSearches(), 0u);
     // A search whose only match has been delivered is over at once.

@@ -18,6 +18,7 @@ TEST(DosNames, ValidAndInvalidEightDotThreeNames) {
         const char* name;
         const char* fcb;  // nullptr: refused
     };
+    // clang-format off
     const Case cases[] = {
         {"readme.txt", "README  TXT"}, {"A", "A          "},        {"12345678.123", "12345678123"},
         {"foo.", "FOO        "},       {"~1$&.{}", "~1$&    {} "},  {"123456789", nullptr},
@@ -27,6 +28,7 @@ TEST(DosNames, ValidAndInvalidEightDotThreeNames) {
         {"a?", nullptr},               {"x\x01", nullptr},          {"[x]", nullptr},
         {"a;b", nullptr},              {"a=b", nullptr},            {"a|b", nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::optional<Fcb> fcb = dos::parseName(c.name);
         if (c.fcb) {
@@ -45,12 +47,24 @@ TEST(DosNames, PatternsMatchOnPaddedFieldsIgnoringCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"*.*", "readme.txt", true},  {"*.*", "readme", true},   {"*", "readme", true},
-        {"*", "readme.txt", false},   {"*.", "readme", true},    {"*.", "a.b", false},
-        {"a?c.*", "ABC.DOC", true},   {"a?c.*", "ac", false}, {"a??.*", "ac", true},     {"a?c.*", "abbc", false},
-        {"ab??", "ab", true},         {"ab??", "abcd", true},    {"ab??", "abcde", false},
-        {"a*b.txt", "axyz.txt", true}, {"*.t?t", "x.txt", true}, {"*.t?t", "x.tx", false},
-        {"README.TXT", "readme.txt", true}, {"readme.txt", "readme.tx", false},
+        {"*.*", "readme.txt", true},
+        {"*.*", "readme", true},
+        {"*", "readme", true},
+        {"*", "readme.txt", false},
+        {"*.", "readme", true},
+        {"*.", "a.b", false},
+        {"a?c.*", "ABC.DOC", true},
+        {"a?c.*", "ac", false},
+        {"a??.*", "ac", true},
+        {"a?c.*", "abbc", false},
+        {"ab??", "ab", true},
+        {"ab??", "abcd", true},
+        {"ab??", "abcde", false},
+        {"a*b.txt", "axyz.txt", true},
+        {"*.t?t", "x.txt", true},
+        {"*.t?t", "x.tx", false},
+        {"README.TXT", "readme.txt", true},
+        {"readme.txt", "readme.tx", false},
         {"????????.???", "12345678.123", true},
     };
     for (const Case& c : cases) {
@@ -80,10 +94,15 @@ TEST(DosNames, OemCaseFollowsTheCodePage) {
 
 TEST(DosNames, HostNamesThatAreDosNamesKeepThem) {
     EXPECT_EQ(dos::exactDosName("Readme.txt"), "README.TXT");
-    EXPECT_EQ(dos::exactDosName("\xC3\xA4rger.txt"), "\x8E" "RGER.TXT");  // ärger.txt in 437
-    for (const char* host : {"longfilename.txt", "a b.txt", "foo.", ".bashrc", "a.b.c", "\xE2\x82\xAC.txt", "x\xFF.txt"})
+    EXPECT_EQ(dos::exactDosName("\xC3\xA4rger.txt"),
+              "\x8E"
+              "RGER.TXT");  // ärger.txt in 437
+    for (const char* host :
+         {"longfilename.txt", "a b.txt", "foo.", ".bashrc", "a.b.c", "\xE2\x82\xAC.txt", "x\xFF.txt"})
         EXPECT_FALSE(dos::exactDosName(host)) << host;
-    EXPECT_EQ(dos::newHostName("\x8E" "RGER.TXT"), "\xC3\xA4rger.txt");
+    EXPECT_EQ(dos::newHostName("\x8E"
+                               "RGER.TXT"),
+              "\xC3\xA4rger.txt");
 }
 
 TEST(DosNames, AliasesAreValidStableAndKeepTheExtension) {
@@ -108,7 +127,8 @@ TEST(DosNames, AliasesOfManySimilarNamesDoNotCollide) {
 }
 
 TEST(DosNameTable, EveryEntryGetsOneDistinctName) {
-    const dos::NameTable table = dos::buildNameTable({"abc.txt", "ABC.TXT", "Abc.Txt", "longfilename.txt", "b", ".", ".."});
+    const dos::NameTable table =
+        dos::buildNameTable({"abc.txt", "ABC.TXT", "Abc.Txt", "longfilename.txt", "b", ".", ".."});
     ASSERT_EQ(table.entries.size(), 5u);
     // The first of the case variants in host byte order keeps the name.
     ASSERT_TRUE(table.find("ABC.TXT"));
@@ -128,7 +148,8 @@ TEST(DosNameTable, AnAliasThatIsTakenHidesOnlyItsOwnEntry) {
     // A host file literally named like another file's alias keeps the name; the long one is
     // left out, and neither depends on the order the directory lists them in.
     const std::string alias = dos::aliasName("longfilename.txt");
-    for (const auto& names : {std::vector<std::string>{"longfilename.txt", alias}, std::vector<std::string>{alias, "longfilename.txt"}}) {
+    for (const auto& names :
+         {std::vector<std::string>{"longfilename.txt", alias}, std::vector<std::string>{alias, "longfilename.txt"}}) {
         const dos::NameTable table = dos::buildNameTable(names);
         ASSERT_EQ(table.entries.size(), 1u);
         EXPECT_EQ(table.entries[0].hostName, alias);

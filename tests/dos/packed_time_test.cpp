@@ -28,7 +28,9 @@ std::time_t utc(int year, int month, int day, int hour, int minute, int second) 
 }
 
 uint16_t date(int year, int month, int day) { return static_cast<uint16_t>(((year - 1980) << 9) | (month << 5) | day); }
-uint16_t time(int hour, int minute, int second) { return static_cast<uint16_t>((hour << 11) | (minute << 5) | (second / 2)); }
+uint16_t time(int hour, int minute, int second) {
+    return static_cast<uint16_t>((hour << 11) | (minute << 5) | (second / 2));
+}
 
 TEST_F(PackedTime, HostTimesPackToTwoSecondsWithinDosYears) {
     struct Case {
@@ -39,9 +41,9 @@ TEST_F(PackedTime, HostTimesPackToTwoSecondsWithinDosYears) {
         {utc(1991, 12, 24, 17, 5, 33), date(1991, 12, 24), time(17, 5, 32)},  // odd second rounds down
         {utc(2000, 2, 29, 0, 0, 0), date(2000, 2, 29), time(0, 0, 0)},
         {utc(2107, 12, 31, 23, 59, 59), date(2107, 12, 31), time(23, 59, 58)},
-        {utc(1979, 12, 31, 23, 59, 59), date(1980, 1, 1), time(0, 0, 0)},    // before DOS time
+        {utc(1979, 12, 31, 23, 59, 59), date(1980, 1, 1), time(0, 0, 0)},  // before DOS time
         {utc(1970, 1, 1, 0, 0, 0), date(1980, 1, 1), time(0, 0, 0)},
-        {utc(2108, 1, 1, 0, 0, 0), date(2107, 12, 31), time(23, 59, 58)},    // beyond it
+        {utc(2108, 1, 1, 0, 0, 0), date(2107, 12, 31), time(23, 59, 58)},  // beyond it
     };
     for (const Case& c : cases) {
         const dos::PackedDateTime packed = dos::packDateTime(c.when);

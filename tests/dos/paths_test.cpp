@@ -26,7 +26,7 @@ TEST_F(DosPaths, EachDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(dosGetCurrentDisk(), 2);
 
     ASSERT_EQ(dosChangeDirectory("c:\\dos"), 0);
-    ASSERT_EQ(dosChangeDirectory("util"), 0);  // relative to C's current directory
+    ASSERT_EQ(dosChangeDirectory("util"), 0);     // relative to C's current directory
     ASSERT_EQ(dosChangeDirectory("d:games"), 0);  // D's, without making D current
     EXPECT_EQ(dosGetCurrentDisk(), 2);
     EXPECT_EQ(currentDirectory(), "DOS\\UTIL");
@@ -111,17 +111,17 @@ TEST_F(DosPaths, SymbolicLinksNeverLeadOutOfTheVolume) {
     fs::create_directory_symlink(outside.path() / "dir", root() / "dirlink");
     fs::create_symlink(outside.path() / "secret.txt", root() / "abslink");
     fs::create_symlink("../" + outside.path().filename().string() + "/secret.txt", root() / "rellink");
-    fs::create_symlink("abslink", root() / "chain");                   // a chain that leaves
-    fs::create_directory_symlink("inner", root() / "innerdir");        // a directory inside
-    fs::create_symlink("inner/real.txt", root() / "goodlink");         // a file inside
+    fs::create_symlink("abslink", root() / "chain");             // a chain that leaves
+    fs::create_directory_symlink("inner", root() / "innerdir");  // a directory inside
+    fs::create_symlink("inner/real.txt", root() / "goodlink");   // a file inside
     fs::create_symlink("missing", root() / "dangling");
 
     // No link is a directory; only the link to a file inside shows that file.
     const std::vector<Found> found = findAll("c:\\*.*", FA_DIREC | FA_HIDDEN | FA_SYSTEM);
     const std::vector<Found> expected = {
-        {"ABSLINK", FA_ARCH, 0}, {"CHAIN", FA_ARCH, 0},   {"DANGLING", FA_ARCH, 0}, {"DIRLINK", FA_ARCH, 0},
-        {"GOODLINK", FA_ARCH, 4}, {"INNER", FA_DIREC, 0}, {"INNERDIR", FA_ARCH, 0}, {"RELLINK", FA_ARCH, 0},
-        {"ROOTLINK", FA_ARCH, 0},
+        {"ABSLINK", FA_ARCH, 0},  {"CHAIN", FA_ARCH, 0},    {"DANGLING", FA_ARCH, 0},
+        {"DIRLINK", FA_ARCH, 0},  {"GOODLINK", FA_ARCH, 4}, {"INNER", FA_DIREC, 0},
+        {"INNERDIR", FA_ARCH, 0}, {"RELLINK", FA_ARCH, 0},  {"ROOTLINK", FA_ARCH, 0},
     };
     EXPECT_EQ(found, expected);
     EXPECT_EQ(readDosFile("c:\\goodlink"), "real");

@@ -95,9 +95,24 @@ TEST_F(BitmapTest, OneAndEightBitAndTopDownDibs) {
         std::vector<uint8_t> rows;
         uint32_t expected[2][2];  // [y][x], top row first
     } cases[] = {
-        {"1 bit", 2, 1, {0x112233, 0x445566}, {0x40, 0, 0, 0, 0x80, 0, 0, 0}, {{0x445566, 0x112233}, {0x112233, 0x445566}}},
-        {"8 bit", 2, 8, {0, 0x0000FF, 0x00FF00, 0xFF0000}, {1, 2, 0, 0, 3, 0, 0, 0}, {{0xFF0000, 0}, {0x0000FF, 0x00FF00}}},
-        {"top-down", -2, 8, {0, 0x0000FF, 0x00FF00, 0xFF0000}, {1, 2, 0, 0, 3, 0, 0, 0}, {{0x0000FF, 0x00FF00}, {0xFF0000, 0}}},
+        {"1 bit",
+         2,
+         1,
+         {0x112233, 0x445566},
+         {0x40, 0, 0, 0, 0x80, 0, 0, 0},
+         {{0x445566, 0x112233}, {0x112233, 0x445566}}},
+        {"8 bit",
+         2,
+         8,
+         {0, 0x0000FF, 0x00FF00, 0xFF0000},
+         {1, 2, 0, 0, 3, 0, 0, 0},
+         {{0xFF0000, 0}, {0x0000FF, 0x00FF00}}},
+        {"top-down",
+         -2,
+         8,
+         {0, 0x0000FF, 0x00FF00, 0xFF0000},
+         {1, 2, 0, 0, 3, 0, 0, 0},
+         {{0x0000FF, 0x00FF00}, {0xFF0000, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,8 +163,13 @@ TEST_F(BitmapTest, BitBltRasterOperations) {
         DWORD rop;
         uint32_t expected;
     } cases[] = {
-        {SRCCOPY, s},        {SRCINVERT, s ^ d},          {SRCAND, s & d}, {SRCPAINT, s | d},
-        {NOTSRCCOPY, ~s & 0xFFFFFF}, {DSTINVERT, ~d & 0xFFFFFF}, {SRCERASE, s & ~d & 0xFFFFFF},
+        {SRCCOPY, s},
+        {SRCINVERT, s ^ d},
+        {SRCAND, s & d},
+        {SRCPAINT, s | d},
+        {NOTSRCCOPY, ~s & 0xFFFFFF},
+        {DSTINVERT, ~d & 0xFFFFFF},
+        {SRCERASE, s & ~d & 0xFFFFFF},
         {MERGEPAINT, (~s | d) & 0xFFFFFF},
     };
     HBITMAP bm = CreateCompatibleBitmap(0, 4, 4);

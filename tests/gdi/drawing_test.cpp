@@ -23,6 +23,7 @@ struct NamedDraw {
 };
 
 std::vector<NamedDraw> everyPrimitive() {
+    // clang-format off
     return {
         {"FillRect", [](HDC dc) { RECT r{-50, -50, 200, 200}; FillRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH))); }},
         {"Rectangle", [](HDC dc) { Rectangle(dc, -50, -50, 200, 200); }},
@@ -35,6 +36,7 @@ std::vector<NamedDraw> everyPrimitive() {
         {"SetPixel", [](HDC dc) { for (int x = -12; x < 70; ++x) SetPixel(dc, x, 3, RGB(255, 0, 0)); }},
         {"DrawText", [](HDC dc) { RECT r{-30, -2, 120, 60}; DrawText(dc, "&Long text\tand more", -1, &r, DT_EXPANDTABS | DT_NOCLIP); }},
     };
+    // clang-format on
 }
 
 TEST_F(ScreenTest, NothingIsDrawnOutsideTheClipRegion) {
@@ -63,13 +65,39 @@ TEST_F(ScreenTest, NothingIsDrawnOutsideTheClipRegion) {
 TEST_F(ScreenTest, XorDrawingTwiceRestoresThePixels) {
     HBRUSH brush = CreateSolidBrush(RGB(0x35, 0xA0, 0x0F));
     const std::vector<NamedDraw> xors = {
-        {"InvertRect", [](HDC dc) { RECT r{3, 4, 50, 33}; InvertRect(dc, &r); }},
-        {"DrawFocusRect", [](HDC dc) { RECT r{3, 4, 50, 33}; DrawFocusRect(dc, &r); }},
-        {"DrawFocusRect thin", [](HDC dc) { RECT r{3, 4, 4, 33}; DrawFocusRect(dc, &r); }},
-        {"PATINVERT", [brush](HDC dc) { SelectObject(dc, brush); PatBlt(dc, 5, 5, 40, 20, PATINVERT); }},
+        {"InvertRect",
+         [](HDC dc) {
+             RECT r{3, 4, 50, 33};
+             InvertRect(dc, &r);
+         }},
+        {"DrawFocusRect",
+         [](HDC dc) {
+             RECT r{3, 4, 50, 33};
+             DrawFocusRect(dc, &r);
+         }},
+        {"DrawFocusRect thin",
+         [](HDC dc) {
+             RECT r{3, 4, 4, 33};
+             DrawFocusRect(dc, &r);
+         }},
+        {"PATINVERT",
+         [brush](HDC dc) {
+             SelectObject(dc, brush);
+             PatBlt(dc, 5, 5, 40, 20, PATINVERT);
+         }},
         {"DSTINVERT", [](HDC dc) { PatBlt(dc, 5, 5, 40, 20, DSTINVERT); }},
-        {"XOR rectangle", [](HDC dc) { SetROP2(dc, R2_XORPEN); SelectObject(dc, GetStockObject(WHITE_PEN)); Rectangle(dc, 2, 2, 30, 30); }},
-        {"XOR line", [](HDC dc) { SetROP2(dc, R2_NOT); MoveTo(dc, 0, 0); LineTo(dc, 33, 17); }},
+        {"XOR rectangle",
+         [](HDC dc) {
+             SetROP2(dc, R2_XORPEN);
+             SelectObject(dc, GetStockObject(WHITE_PEN));
+             Rectangle(dc, 2, 2, 30, 30);
+         }},
+        {"XOR line",
+         [](HDC dc) {
+             SetROP2(dc, R2_NOT);
+             MoveTo(dc, 0, 0);
+             LineTo(dc, 33, 17);
+         }},
     };
     for (const NamedDraw& d : xors) {
         SCOPED_TRACE(d.name);
@@ -178,10 +206,8 @@ TEST_F(ScreenTest, PenStyles) {
         int mode;
         const char* expected;  // per pixel of a 12-pixel line: x pen, b background, . untouched
     } cases[] = {
-        {PS_SOLID, 1, OPAQUE, "xxxxxxxxxxxx"},
-        {PS_DOT, 1, OPAQUE, "xxxbbbxxxbbb"},
-        {PS_DOT, 1, TRANSPARENT, "xxx...xxx..."},
-        {PS_NULL, 1, OPAQUE, "............"},
+        {PS_SOLID, 1, OPAQUE, "xxxxxxxxxxxx"},    {PS_DOT, 1, OPAQUE, "xxxbbbxxxbbb"},
+        {PS_DOT, 1, TRANSPARENT, "xxx...xxx..."}, {PS_NULL, 1, OPAQUE, "............"},
         {PS_DOT, 2, TRANSPARENT, "xxxxxxxxxxxx"},  // styled pens wider than one pixel draw solid
     };
     for (const Case& c : cases) {

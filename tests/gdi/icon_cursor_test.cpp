@@ -108,7 +108,7 @@ TEST_F(CursorTest, SetCursorHandsTheShapeToTheDisplay) {
 }
 
 TEST_F(CursorTest, EverySystemCursorHasAPictureAroundItsHotSpot) {
-    const LPCSTR ids[] = {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZE, IDC_ICON,
+    const LPCSTR ids[] = {IDC_ARROW,    IDC_IBEAM,    IDC_WAIT,   IDC_CROSS,  IDC_UPARROW, IDC_SIZE, IDC_ICON,
                           IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL, IDC_NO};
     for (LPCSTR id : ids) {
         const int number = int(reinterpret_cast<uintptr_t>(id));

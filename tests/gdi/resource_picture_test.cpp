@@ -41,8 +41,8 @@ protected:
         std::vector<uint8_t> dib = monoHeader(32, 64);
         cursor = {2, 0, 0, 0};
         cursor.insert(cursor.end(), dib.begin(), dib.end());
-        cursor.resize(cursor.size() + 256, 0x00);   // XOR: black
-        cursor.resize(cursor.size() + 256, 0x0F);   // AND: partly transparent
+        cursor.resize(cursor.size() + 256, 0x00);  // XOR: black
+        cursor.resize(cursor.size() + 256, 0x0F);  // AND: partly transparent
         broken = std::vector<uint8_t>(bitmap.begin(), bitmap.end() - 2);
         const ResourceEntry entries[] = {
             {RT_BITMAP, MAKEINTRESOURCE(9), bitmap.data(), DWORD(bitmap.size())},

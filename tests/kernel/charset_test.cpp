@@ -55,9 +55,7 @@ TEST(Charset, RoundTripKeepsEveryCharacterBothSetsHave) {
     }
 }
 
-TEST(Charset, OemToAnsiConvertsInPlace) {
-    EXPECT_EQ(oemToAnsi("gr\x81n.txt"), "gr\xFCn.txt");
-}
+TEST(Charset, OemToAnsiConvertsInPlace) { EXPECT_EQ(oemToAnsi("gr\x81n.txt"), "gr\xFCn.txt"); }
 
 TEST(Charset, AnsiCaseMappingCoversAccentedLetters) {
     char text[] = "\xC4RGER \x8A\x9F\xDF\xD7 Abc";

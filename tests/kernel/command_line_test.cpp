@@ -67,7 +67,10 @@ TEST(CommandLine, PartsOfProgramNames) {
 
     EXPECT_EQ(cmdline::hostProgramName("C:\\BIN\\NOTIZ.EXE"), "notiz");
     EXPECT_EQ(cmdline::hostProgramName("Xdg-Open"), "xdg-open");
-    EXPECT_EQ(cmdline::hostProgramName("\x9A" "BER.EXE"), "\xC3\x9C" "ber");  // OEM 437 0x9A is U+00DC
+    EXPECT_EQ(cmdline::hostProgramName("\x9A"
+                                       "BER.EXE"),
+              "\xC3\x9C"
+              "ber");  // OEM 437 0x9A is U+00DC
     EXPECT_EQ(cmdline::hostProgramName(".."), "");
 }
 

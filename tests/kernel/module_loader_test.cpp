@@ -62,7 +62,8 @@ protected:
         log_ = folder_ / "calls.log";
         setenv("ZAN_TEST_LIBRARY_LOG", log_.c_str(), 1);
         module::setModuleSearchFolder(folder_.string());
-        if (std::system("cc --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no C compiler (cc) to build test libraries";
+        if (std::system("cc --version >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no C compiler (cc) to build test libraries";
     }
 
     void TearDown() override {
@@ -136,9 +137,9 @@ TEST_F(LibraryLoader, FailuresGiveWindowsErrorCodesAndLeaveNothingLoaded) {
         int code;
     };
     const Case cases[] = {
-        {"MISSING.DLL", 2}, {"FOLDER.DLL", 2},   {"", 2},          {nullptr, 2},
-        {"sub/INNER.DLL", 3}, {"sub\\INNER.DLL", 3}, {"c:INNER.DLL", 3}, {"../x.dll", 3},
-        {"BROKEN.DLL", 11}, {"NOTABLE.DLL", 11},  {"FAILS.DLL", 20},
+        {"MISSING.DLL", 2},    {"FOLDER.DLL", 2},  {"", 2},         {nullptr, 2},       {"sub/INNER.DLL", 3},
+        {"sub\\INNER.DLL", 3}, {"c:INNER.DLL", 3}, {"../x.dll", 3}, {"BROKEN.DLL", 11}, {"NOTABLE.DLL", 11},
+        {"FAILS.DLL", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name ? c.name : "(null)");

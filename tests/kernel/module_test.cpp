@@ -31,9 +31,9 @@ TEST(ModuleRegistry, FindsResourcesByNumberOrNameAndType) {
     const Case cases[] = {
         {MAKEINTRESOURCE(7), RT_BITMAP, kBitmapBytes, sizeof kBitmapBytes},
         {MAKEINTRESOURCE(7), RT_RCDATA, kTable, sizeof kTable},  // same number, other type
-        {"#7", RT_RCDATA, kTable, sizeof kTable},                  // "#n" names a number
+        {"#7", RT_RCDATA, kTable, sizeof kTable},                // "#n" names a number
         {MAKEINTRESOURCE(7), "#10", kTable, sizeof kTable},
-        {"copyto", RT_DIALOG, kNamedData, sizeof kNamedData},      // names ignore case
+        {"copyto", RT_DIALOG, kNamedData, sizeof kNamedData},  // names ignore case
         {MAKEINTRESOURCE(1), "custom", kNamedData, 3},
         {MAKEINTRESOURCE(8), RT_BITMAP, nullptr, 0},
         {MAKEINTRESOURCE(7), RT_ICON, nullptr, 0},

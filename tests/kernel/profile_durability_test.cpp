@@ -1,10 +1,10 @@
 // Writes are atomic and durable: a failure at any step, a full disk or a kill -9 leaves the old
 // file or the new one; permissions and symbolic links are kept.
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "profile_fixture.h"
 

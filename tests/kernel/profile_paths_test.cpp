@@ -20,10 +20,8 @@ TEST_F(ProfileTest, WinIniPathComesFromOverrideThenZanHomeThenHome) {
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     profile::setWinIniPath("");
     for (const EnvCase& c : cases) {
-        if (c.zanHome)
-            ::setenv("ZAN_HOME", c.zanHome, 1);
-        else
-            ::unsetenv("ZAN_HOME");
+        if (c.zanHome) ::setenv("ZAN_HOME", c.zanHome, 1);
+        else ::unsetenv("ZAN_HOME");
         ::setenv("HOME", c.home, 1);
         EXPECT_EQ(profile::winIniPath(), c.expected) << (c.zanHome ? c.zanHome : "unset");
     }

@@ -98,18 +98,11 @@ struct IntCase {
 
 TEST_F(ProfileTest, NumbersAreTheLeadingDigitsAsA16BitUint) {
     const IntCase cases[] = {
-        {"k=385", 7, 385},
-        {"k=  17abc", 7, 17},
-        {"k=\"12\"", 7, 12},
+        {"k=385", 7, 385},    {"k=  17abc", 7, 17}, {"k=\"12\"", 7, 12},
         {"k=-128", 7, 65408},  // -128 in its unsigned 16-bit form
-        {"k=abc", 7, 7},
-        {"k=", 7, 7},
-        {"k=-", 7, 7},
-        {"k=+5", 7, 7},
-        {"k= 1 2", 7, 1},
-        {"k=70000", 7, 70000 - 65536},
-        {"j=1", 7, 7},
-        {"j=1", -1, 65535},
+        {"k=abc", 7, 7},      {"k=", 7, 7},         {"k=-", 7, 7},
+        {"k=+5", 7, 7},       {"k= 1 2", 7, 1},     {"k=70000", 7, 70000 - 65536},
+        {"j=1", 7, 7},        {"j=1", -1, 65535},
     };
     for (const IntCase& c : cases) {
         put(root / "t.ini", "[s]\n"s + c.line + "\n");

@@ -74,9 +74,8 @@ TEST_F(ProfileTest, WritesThatCouldNotBeReadBackAreRefused) {
         const char* value;
     };
     const Bad cases[] = {
-        {"s", "k", "a\nb=evil"}, {"s", "k", "a\rb"}, {"s", "a=b", "1"},  {"s", "", "1"},
-        {"s", "  ", "1"},        {"s", ";k", "1"},   {"s", "[t]", "1"}, {"s]x", "k", "1"},
-        {"s\n[t", "k", "1"},     {nullptr, "k", "1"},
+        {"s", "k", "a\nb=evil"}, {"s", "k", "a\rb"}, {"s", "a=b", "1"}, {"s", "", "1"},      {"s", "  ", "1"},
+        {"s", ";k", "1"},        {"s", "[t]", "1"},  {"s]x", "k", "1"}, {"s\n[t", "k", "1"}, {nullptr, "k", "1"},
     };
     for (const Bad& c : cases) {
         EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, "t.ini"))

@@ -17,7 +17,8 @@ TEST(SystemInfo, VersionIsWindows310OnDos50) {
 TEST(SystemInfo, FlagsSayEnhancedModeOnA486WithCoprocessor) {
     const DWORD flags = GetWinFlags();
     for (DWORD bit : {WF_PMODE, WF_CPU486, WF_ENHANCED, WF_80x87}) EXPECT_TRUE(flags & bit) << bit;
-    for (DWORD bit : {WF_CPU286, WF_CPU386, WF_STANDARD, WF_CPU086, WF_CPU186, WF_WLO}) EXPECT_FALSE(flags & bit) << bit;
+    for (DWORD bit : {WF_CPU286, WF_CPU386, WF_STANDARD, WF_CPU086, WF_CPU186, WF_WLO})
+        EXPECT_FALSE(flags & bit) << bit;
 }
 
 TEST(SystemInfo, MemAvailableIsReadInBytesAndCappedTo32Bits) {

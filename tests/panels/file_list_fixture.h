@@ -34,8 +34,8 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
-#include "shell/win_main.h"
 #include "shell/app_state.h"
+#include "shell/win_main.h"
 #include "show_message_double.h"
 #include "tools/bitmap_cache.h"
 
@@ -66,9 +66,7 @@ inline LRESULT frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
 inline PanelState* lockHost(HWND host) {
     return static_cast<PanelState*>(LocalLock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE))));
 }
-inline void unlockHost(HWND host) {
-    LocalUnlock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE)));
-}
+inline void unlockHost(HWND host) { LocalUnlock(HLOCAL(GetWindowWord(host, PANEL_WORD_STATE))); }
 
 // FLM_REREAD as a panel does it: the current DOS directory (wParam 1) or the host's own, read,
 // and the list's scroll range set to the new listing.
@@ -238,7 +236,8 @@ protected:
         mcs.cx = width;
         mcs.cy = height;
         mcs.lParam = display;
-        const HWND host = HWND(static_cast<WORD>(SendMessage(app.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs))));
+        const HWND host =
+            HWND(static_cast<WORD>(SendMessage(app.mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs))));
         pump();
         return host;
     }

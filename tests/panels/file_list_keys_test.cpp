@@ -128,15 +128,15 @@ TEST_F(FileListKeys, FindEntryScansFromItsStartAndStopsBeforeIt) {
         const char* found;
     };
     const Case cases[] = {
-        {0, -1, "a", "a1"},          // after the cursor
+        {0, -1, "a", "a1"},  // after the cursor
         {1, -1, "a", "a2.txt"},
-        {2, -1, "a", "a1"},          // wraps around
-        {0, 3, "a", "a1"},           // wraps from an explicit start
-        {3, 0, "b", "b1"},           // from 0, every entry once
-        {2, 0, "a2.", "a2.txt"},     // the extension is part of the name
+        {2, -1, "a", "a1"},              // wraps around
+        {0, 3, "a", "a1"},               // wraps from an explicit start
+        {3, 0, "b", "b1"},               // from 0, every entry once
+        {2, 0, "a2.", "a2.txt"},         // the extension is part of the name
         {0, 9, "later.t", "later.txt"},  // a start beyond the end begins at 0
         {4, -1, "later", "later.txt"},   // the last entry is the cursor: found nowhere else
-        {1, -1, "", "a2.txt"},       // an empty text matches the next entry
+        {1, -1, "", "a2.txt"},           // an empty text matches the next entry
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + c.text);

@@ -176,7 +176,8 @@ TEST_F(FileListMouse, TheDropStartsCopyOrMoveOfFilesOrTreesWithoutTheDialogUnles
     EXPECT_FALSE(isDropTarget(listA, listA));
     EXPECT_FALSE(isDropTarget(listA, hostB));
     EXPECT_FALSE(isDropTarget(listA, HWND()));
-    const HWND stranger = CreateWindow("ZANLIST", nullptr, WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr);
+    const HWND stranger =
+        CreateWindow("ZANLIST", nullptr, WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr);
     ASSERT_TRUE(stranger);
     EXPECT_FALSE(isDropTarget(listA, stranger));
     DestroyWindow(stranger);

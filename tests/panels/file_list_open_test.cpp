@@ -17,9 +17,9 @@ protected:
         recordFile = tools / "record";
         release = tools / "release";
         recorder = tools / "recorder";
-        writeScript(recorder,
-                    "{ printf '%s\\n' \"$0\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + recordFile.string() +
-                        ".tmp' && mv '" + recordFile.string() + ".tmp' '" + recordFile.string() + "'\n");
+        writeScript(recorder, "{ printf '%s\\n' \"$0\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" +
+                                  recordFile.string() + ".tmp' && mv '" + recordFile.string() + ".tmp' '" +
+                                  recordFile.string() + "'\n");
     }
     void TearDown() override {
         std::ofstream(release.string());  // no waiter outlives the test
@@ -105,9 +105,9 @@ TEST_F(FileListOpen, AnAssociationNamesTheFileInPlaceOfItsLastCaret) {
            recorder.string() + "\n");
     makeHosts();
     const Case cases[] = {
-        {"readme.txt", {hostPath("readme.txt")}},        // "rec.exe readme.txt"
+        {"readme.txt", {hostPath("readme.txt")}},            // "rec.exe readme.txt"
         {"notes.doc", {"/p", "^x", hostPath("notes.doc")}},  // cut before the last "^" only
-        {"x.cfg", {"-n"}},                               // without "^" the value as it stands
+        {"x.cfg", {"-n"}},                                   // without "^" the value as it stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -7,7 +7,6 @@
 namespace filelist_test {
 namespace {
 
-
 class FileListPaint : public FileListTest {
 protected:
     // The pixels of window row `row` of a list, `width` wide.
@@ -53,7 +52,8 @@ protected:
         }
         if (options & DISP_DATETIME) {
             char date[DATE_TEXT_SIZE], time[TIME_TEXT_SIZE];
-            if (!updir) TextOut(dc, x, 0, (std::string(formatEntryDate(e, date)) + " " + formatEntryTime(e, time)).c_str(), -1);
+            if (!updir)
+                TextOut(dc, x, 0, (std::string(formatEntryDate(e, date)) + " " + formatEntryTime(e, time)).c_str(), -1);
             x += 15 * C();
         }
         if (options & DISP_FLAGS) {
@@ -65,7 +65,8 @@ protected:
             TextOut(dc, x, 0, letters.c_str(), 4);
         }
         if (e.selected) {
-            RECT r{C() - 1 + ((options & DISP_SYMBOLS) ? app.symbolCellWidth : 0), 0, rowWidthFor(options) + C() + 1, L()};
+            RECT r{C() - 1 + ((options & DISP_SYMBOLS) ? app.symbolCellWidth : 0), 0, rowWidthFor(options) + C() + 1,
+                   L()};
             InvertRect(dc, &r);
         }
         std::vector<uint32_t> out;
@@ -164,11 +165,11 @@ TEST_F(FileListPaint, APaintDrawsOnlyTheRowsOfItsArea) {
         int first, end;
     };
     const Case cases[] = {
-        {{0, 0, 100, l}, 10, 11},              // exactly the first row
-        {{0, l, 100, 2 * l}, 11, 12},          // exactly the second row
-        {{0, l - 1, 100, l + 1}, 10, 12},      // the border between two rows
+        {{0, 0, 100, l}, 10, 11},          // exactly the first row
+        {{0, l, 100, 2 * l}, 11, 12},      // exactly the second row
+        {{0, l - 1, 100, l + 1}, 10, 12},  // the border between two rows
         {{0, 3 * l + 2, 100, 3 * l + 5}, 13, 14},
-        {{0, 0, 100, 100 * l}, 10, 50},        // below the last entry: nothing more
+        {{0, 0, 100, 100 * l}, 10, 50},  // below the last entry: nothing more
     };
     for (const Case& c : cases) {
         const RowRange rows = rowsToPaint(state, c.area);

@@ -60,7 +60,7 @@ TEST(ListingFilter, TemplateFillingTheWholeFieldStaysInside) {
     PanelState state{};
     state.filterMode = FILTER_TEMPLATE;
     std::memcpy(state.filterText, "abcdefgh.txtZ", FILTER_TEXT_SIZE);  // no terminator
-    state.listHeight = 0x7878;  // "xx" right after the field
+    state.listHeight = 0x7878;                                         // "xx" right after the field
     EXPECT_FALSE(passesFilter(state, "abcdefgh.txtzxx", 0));
     EXPECT_TRUE(passesFilter(state, "abcdefgh.txtZ", 0));
 }

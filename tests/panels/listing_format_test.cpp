@@ -61,8 +61,12 @@ TEST(ListingFormat, GroupThousandsByThreeFromTheRight) {
         const char* digits;
         const char* expected;
     } const cases[] = {
-        {"1", "1"},          {"123", "123"},           {"1234", "1.234"},
-        {"123456", "123.456"}, {"1234567", "1.234.567"}, {"4294967295", "4.294.967.295"},
+        {"1", "1"},
+        {"123", "123"},
+        {"1234", "1.234"},
+        {"123456", "123.456"},
+        {"1234567", "1.234.567"},
+        {"4294967295", "4.294.967.295"},
     };
     for (const auto& c : cases) {
         char out[GROUPED_TEXT_SIZE];

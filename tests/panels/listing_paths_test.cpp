@@ -33,12 +33,9 @@ TEST(ListingPaths, CutLastComponentGoesUpOneLevel) {
         const char* after;
         const char* name;
     } const cases[] = {
-        {"\\a\\b\\", CUT_DONE, "\\a\\", "b"},
-        {"\\a\\", CUT_DONE, "\\", "a"},
-        {"c:\\dos\\", CUT_DONE, "c:\\", "dos"},
-        {"\\windows\\system\\", CUT_DONE, "\\windows\\", "system"},
-        {"\\", CUT_AT_ROOT, "\\", ""},
-        {"c:\\", CUT_AT_ROOT, "c:\\", ""},
+        {"\\a\\b\\", CUT_DONE, "\\a\\", "b"},   {"\\a\\", CUT_DONE, "\\", "a"},
+        {"c:\\dos\\", CUT_DONE, "c:\\", "dos"}, {"\\windows\\system\\", CUT_DONE, "\\windows\\", "system"},
+        {"\\", CUT_AT_ROOT, "\\", ""},          {"c:\\", CUT_AT_ROOT, "c:\\", ""},
     };
     for (const auto& c : cases) {
         char path[64];

@@ -13,9 +13,7 @@ namespace {
 
 using namespace listing_test;
 
-int sign(int v) {
-    return (v > 0) - (v < 0);
-}
+int sign(int v) { return (v > 0) - (v < 0); }
 
 struct CompareCase {
     const char* what;
@@ -56,25 +54,23 @@ TEST(ListingSort, CompareEntriesInBothDirections) {
 }
 
 TEST(ListingSort, DescendingByNameKeepsUpDirFirstThenDirectoriesThenFiles) {
-    std::vector<FileEntry> list = {dir(".."), entry("b", "txt"), dir("alpha"), entry("c"), dir("zulu"),
-                                   entry("a", "exe"), dir("mid")};
+    std::vector<FileEntry> list = {dir(".."),   entry("b", "txt"), dir("alpha"), entry("c"),
+                                   dir("zulu"), entry("a", "exe"), dir("mid")};
     sortEntryArray(list.data(), list.size(), SORT_NAME);
     EXPECT_EQ(names(list.data(), list.size()),
               (std::vector<std::string>{"..", "zulu", "mid", "alpha", "c", "b.txt", "a.exe"}));
 }
 
 TEST(ListingSort, SortsByEveryKeyAscending) {
-    const std::vector<FileEntry> input = {
-        entry("b", "c", KIND_FILE, 10, dosDate(1991, 5, 1)), entry("a", "c", KIND_FILE, 10, dosDate(1992, 1, 1)),
-        entry("z", "bat", KIND_FILE, 2, dosDate(1990, 1, 1)), dir(".."), dir("$tmp")};
+    const std::vector<FileEntry> input = {entry("b", "c", KIND_FILE, 10, dosDate(1991, 5, 1)),
+                                          entry("a", "c", KIND_FILE, 10, dosDate(1992, 1, 1)),
+                                          entry("z", "bat", KIND_FILE, 2, dosDate(1990, 1, 1)), dir(".."), dir("$tmp")};
     struct {
         BYTE key;
         std::vector<std::string> expected;
     } const cases[] = {
-        {SORT_NAME, {"$tmp", "..", "a.c", "b.c", "z.bat"}},
-        {SORT_EXTENSION, {"$tmp", "..", "z.bat", "a.c", "b.c"}},
-        {SORT_SIZE, {"$tmp", "..", "z.bat", "a.c", "b.c"}},
-        {SORT_DATETIME, {"$tmp", "..", "z.bat", "b.c", "a.c"}},
+        {SORT_NAME, {"$tmp", "..", "a.c", "b.c", "z.bat"}},     {SORT_EXTENSION, {"$tmp", "..", "z.bat", "a.c", "b.c"}},
+        {SORT_SIZE, {"$tmp", "..", "z.bat", "a.c", "b.c"}},     {SORT_DATETIME, {"$tmp", "..", "z.bat", "b.c", "a.c"}},
         {SORT_UNSORTED, {"b.c", "a.c", "z.bat", "..", "$tmp"}},
     };
     for (const auto& c : cases) {

@@ -30,9 +30,9 @@
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "resources/program_resources.h"
-#include "shell/win_main.h"
 #include "shell/app_state.h"
 #include "shell/dispatch.h"
+#include "shell/win_main.h"
 #include "tools/bitmap_cache.h"
 #include "tools/icon_menu.h"
 
@@ -139,11 +139,12 @@ protected:
         RECT client;
         GetClientRect(app.frame, &client);
         CLIENTCREATESTRUCT ccs{GetSubMenu(app.menuBar, MENU_POS_WINDOW), CMD_FIRST_WINDOW};
-        app.mdiClient = CreateWindow("mdiClient", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE,
-                                     0, 0, client.right, client.bottom, app.frame, HMENU(3244), app.instance, &ccs);
+        app.mdiClient =
+            CreateWindow("mdiClient", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+                         client.right, client.bottom, app.frame, HMENU(3244), app.instance, &ccs);
         ASSERT_TRUE(app.mdiClient);
-        app.driveBar = CreateWindow("DriveBarSpy", nullptr, WS_CHILD, 0, 0, 10, 10, app.frame, HMENU(4091), app.instance,
-                                    nullptr);
+        app.driveBar =
+            CreateWindow("DriveBarSpy", nullptr, WS_CHILD, 0, 0, 10, 10, app.frame, HMENU(4091), app.instance, nullptr);
         accelerators_ = LoadAccelerators(app.instance, MAKEINTRESOURCE(ACCELERATORS_FRAME));
         driveBarMarks().clear();
     }

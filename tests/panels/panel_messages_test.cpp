@@ -64,8 +64,8 @@ TEST_F(PanelMessages, PathRelationIsAPrefixTestOfWholeDirectories) {
         const char* directory;
         LRESULT result;
     } const cases[] = {
-        {aB, "c:\\a\\b\\", 2}, {aB, "c:\\a\\", 1},     {aB, "c:\\", 1},  {aB, "c:\\a\\b\\c\\", 0},
-        {aB, "d:\\a\\b\\", 0}, {ab, "c:\\a\\", 0},     {ab, "c:\\ab\\", 2}, {ab, "c:\\abc\\", 0},
+        {aB, "c:\\a\\b\\", 2}, {aB, "c:\\a\\", 1}, {aB, "c:\\", 1},     {aB, "c:\\a\\b\\c\\", 0},
+        {aB, "d:\\a\\b\\", 0}, {ab, "c:\\a\\", 0}, {ab, "c:\\ab\\", 2}, {ab, "c:\\abc\\", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(relation(c.panel, c.directory), c.result) << c.directory;
@@ -130,12 +130,9 @@ TEST_F(PanelMessages, ChangeNoticesReadAgainThePanelsTheyConcern) {
         LRESULT relationA, relationAB;
         bool readsA, readsAB;
     } const cases[] = {
-        {CHG_CHANGED, "c:\\a\\", 2, 1, true, false},
-        {CHG_COPIED, "c:\\a\\b\\", 0, 2, false, true},
-        {CHG_REMOVED, "c:\\a\\b\\", 0, 2, false, true},
-        {CHG_TREE, "c:\\a\\", 2, 1, true, true},
-        {CHG_TREE, "c:\\ab\\", 0, 0, false, false},
-        {99, "c:\\a\\", 2, 1, false, false},
+        {CHG_CHANGED, "c:\\a\\", 2, 1, true, false},    {CHG_COPIED, "c:\\a\\b\\", 0, 2, false, true},
+        {CHG_REMOVED, "c:\\a\\b\\", 0, 2, false, true}, {CHG_TREE, "c:\\a\\", 2, 1, true, true},
+        {CHG_TREE, "c:\\ab\\", 0, 0, false, false},     {99, "c:\\a\\", 2, 1, false, false},
         {CHG_TREE, "d:\\a\\", 0, 0, false, false},
     };
     int n = 0;

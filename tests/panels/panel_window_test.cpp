@@ -11,9 +11,7 @@ namespace {
 
 using Panels = PanelFixture;
 
-bool checked(HMENU menu, UINT command) {
-    return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
+bool checked(HMENU menu, UINT command) { return (GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED) != 0; }
 
 // The MDI client's children without an owner (the panels), topmost first.
 std::vector<HWND> panelsOnScreen() {
@@ -41,8 +39,9 @@ TEST_F(Panels, CreationRestoresItsSectionUnderTheOptions) {
     file("dos/a.txt", 10);
     file("dos/b.exe", 20);
     file("dos/c.txt", 30);
-    writeSettings("[FL1]\nDISPOPT=95\nSORT=2\nPATH=c:\\dos\\\nFILTER=2*.txt\n"
-                  "[FL0]\nDISPOPT=95\nSORT=2\nPATH=c:\\gone\\\nFILTER=2*.txt\n");
+    writeSettings(
+        "[FL1]\nDISPOPT=95\nSORT=2\nPATH=c:\\dos\\\nFILTER=2*.txt\n"
+        "[FL0]\nDISPOPT=95\nSORT=2\nPATH=c:\\gone\\\nFILTER=2*.txt\n");
     struct Case {
         OptionBits options;
         int section;
@@ -50,7 +49,10 @@ TEST_F(Panels, CreationRestoresItsSectionUnderTheOptions) {
         BYTE sortOrder;
         std::vector<std::string> names;
     } const cases[] = {
-        {OPTION_SAVE_DIRECTORY | OPTION_SAVE_FILTER | OPTION_SAVE_SORTORDER, 1, "c:\\dos\\*.txt", 2,
+        {OPTION_SAVE_DIRECTORY | OPTION_SAVE_FILTER | OPTION_SAVE_SORTORDER,
+         1,
+         "c:\\dos\\*.txt",
+         2,
          {"..", "c.txt", "a.txt"}},
         // Without the options only the display word is restored; the current directory shows.
         {0, 1, "c:\\*.*", 0x80, {"dos"}},
@@ -146,8 +148,9 @@ TEST_F(Panels, ActivationMakesThePanelsPlaceCurrentAndShowsItOnTheDriveBarAndThe
     ASSERT_TRUE(dosMapDrive('d', d));
     fs::create_directories(d + "/tmp");
     folder("dos");
-    writeSettings("[FL0]\nDISPOPT=255\nSORT=2\nPATH=c:\\dos\\\nFILTER=1exe pif com\n"
-                  "[FL1]\nDISPOPT=255\nSORT=-128\nPATH=d:\\tmp\\\nFILTER=0\n");
+    writeSettings(
+        "[FL0]\nDISPOPT=255\nSORT=2\nPATH=c:\\dos\\\nFILTER=1exe pif com\n"
+        "[FL1]\nDISPOPT=255\nSORT=-128\nPATH=d:\\tmp\\\nFILTER=0\n");
     const HWND onD = openPanel(1);
     const HWND onC = openPanel(0);
 

@@ -10,9 +10,7 @@ std::vector<Call>& calls() {
     return recorded;
 }
 
-void reset() {
-    calls().clear();
-}
+void reset() { calls().clear(); }
 
 }  // namespace show_message_double
 

@@ -37,14 +37,13 @@ std::vector<std::string> itemsOf(HMENU menu) {
 TEST(FrameMenu, PopupsInOrderWithTheirItems) {
     HMENU bar = LoadMenu(registerProgramResources(), MAKEINTRESOURCE(MENU_FRAME));
     ASSERT_TRUE(bar);
-    EXPECT_EQ(itemsOf(bar), (std::vector<std::string>{"[&File]", "[&Work]", "[&Directories]", "[&Special]",
-                                                       "[&Window]", "[\b&Help]"}));
+    EXPECT_EQ(itemsOf(bar), (std::vector<std::string>{"[&File]", "[&Work]", "[&Directories]", "[&Special]", "[&Window]",
+                                                      "[\b&Help]"}));
     HMENU file = GetSubMenu(bar, MENU_POS_FILE);
-    EXPECT_EQ(itemsOf(file),
-              (std::vector<std::string>{"26 &New filelist", "28 &Close", "19 Change &directory...\tF2",
-                                        "21 Se&lect...\tNum +", "22 &Unselect...\tNum -", "18 Se&arch...\tNum *",
-                                        "23 &Start...", "-", "[S&ort]", "[&Filter]", "-", "24 &Reread\tCTRL-R", "-",
-                                        "17 &Exit", "16 &About..."}));
+    EXPECT_EQ(itemsOf(file), (std::vector<std::string>{
+                                 "26 &New filelist", "28 &Close", "19 Change &directory...\tF2", "21 Se&lect...\tNum +",
+                                 "22 &Unselect...\tNum -", "18 Se&arch...\tNum *", "23 &Start...", "-", "[S&ort]",
+                                 "[&Filter]", "-", "24 &Reread\tCTRL-R", "-", "17 &Exit", "16 &About..."}));
     EXPECT_EQ(itemsOf(GetSubMenu(file, FILE_POS_SORT)),
               (std::vector<std::string>{"112 &Name", "113 &Extension", "114 File &size", "115 &Date/Time",
                                         "116 &Unsorted", "-", "117 Des&cending"}));

@@ -15,7 +15,8 @@ const ResourceEntry* find(WORD id, uintptr_t type) {
     size_t count = 0;
     const ResourceEntry* entries = programPictureResources(&count);
     for (size_t i = 0; i < count; ++i) {
-        if (reinterpret_cast<uintptr_t>(entries[i].type) == type && reinterpret_cast<uintptr_t>(entries[i].name) == id) {
+        if (reinterpret_cast<uintptr_t>(entries[i].type) == type &&
+            reinterpret_cast<uintptr_t>(entries[i].name) == id) {
             return &entries[i];
         }
     }
@@ -68,8 +69,8 @@ TEST(ProgramPictures, CursorsCarryTheirHotSpotsOnTheShape) {
         unsigned x, y;
     };
     const Case cases[] = {
-        {CURSOR_LIST, 2, 0},      {CURSOR_DROPCOPY, 15, 13}, {CURSOR_DROPMOVE, 15, 13},  {CURSOR_NODROP, 16, 16},
-        {CURSOR_SELECT, 13, 1},   {CURSOR_SELECTUP, 2, 0},   {CURSOR_SELECTDOWN, 2, 0},
+        {CURSOR_LIST, 2, 0},    {CURSOR_DROPCOPY, 15, 13}, {CURSOR_DROPMOVE, 15, 13}, {CURSOR_NODROP, 16, 16},
+        {CURSOR_SELECT, 13, 1}, {CURSOR_SELECTUP, 2, 0},   {CURSOR_SELECTDOWN, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("cursor " + std::to_string(c.id));

@@ -170,9 +170,10 @@ TEST_F(Commands, BackspaceAndShiftBackspaceGoUpWithTheCursorOnTheDirectoryLeft) 
     file("zz");
     writeFile("c/zan.ini", "[FL0]\nPATH=c:\\dos\\util\\\n[FL1]\nPATH=c:\\\n");
     start();
-    const auto dumps = run("key BACK\ndump panels\n"
-                           "key shift+BACK\ndump panels\n"
-                           "key BACK\nkey shift+BACK\ntype .\ndump panels\n");
+    const auto dumps =
+        run("key BACK\ndump panels\n"
+            "key shift+BACK\ndump panels\n"
+            "key BACK\nkey shift+BACK\ntype .\ndump panels\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(active(dumps[0])["path"], "\\dos\\");
     EXPECT_EQ(active(dumps[0]).cursorName(), "util");
@@ -353,13 +354,14 @@ TEST_F(Commands, PanelsSurviveARestartWithTheirSettings) {
     file("dos/c.com", 30);
     // Save Directory, Save Filter, Save Sortorder, Menu Information, Drive Menu.
     writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\nOPTIONS=248\n");
-    writeFile("c/zan.ini", "[ZO Zod 3]\nNUMPANELS=2\n"
-                           "[FL0]\nDISPOPT=255\nSORT=2\nPATH=c:\\dos\\\nFILTER=2*.txt\n"
-                           "[FL1]\nDISPOPT=95\nSORT=-127\nPATH=c:\\work\\\nFILTER=1exe pif com\n");
+    writeFile("c/zan.ini",
+              "[ZO Zod 3]\nNUMPANELS=2\n"
+              "[FL0]\nDISPOPT=255\nSORT=2\nPATH=c:\\dos\\\nFILTER=2*.txt\n"
+              "[FL1]\nDISPOPT=95\nSORT=-127\nPATH=c:\\work\\\nFILTER=1exe pif com\n");
     auto runProgram = [&](const std::string& steps, std::string& out) {
         writeFile("script", steps);
-        const std::string command = std::string(ZAN30E_PROGRAM) + " --headless --win-ini " + dir + "/win.ini --drive c=" +
-                                    c + " --script " + dir + "/script 2>&1";
+        const std::string command = std::string(ZAN30E_PROGRAM) + " --headless --win-ini " + dir +
+                                    "/win.ini --drive c=" + c + " --script " + dir + "/script 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
         size_t n;

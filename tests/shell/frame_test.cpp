@@ -1,11 +1,11 @@
 // The running frame: start-up, layout on resize, the menu-information line, closing, saving at the
 // end, Auto Show and the commands of the shell.
 #include "platform/kernel/winhelp_testing.h"
+#include "program_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "shell/dispatch.h"
 #include "shell/menu_info.h"
-#include "program_fixture.h"
 
 namespace shelltest {
 namespace {
@@ -299,8 +299,9 @@ TEST_F(FrameTest, HelpCommandsAskForTheirTopicsAndHelpStaysUnused) {
         DWORD data;
     };
     const Case cases[] = {
-        {CMD_HELP_ON_HELP, HELP_HELPONHELP, 0}, {CMD_HELP_INDEX, HELP_INDEX, 0}, {CMD_HELP_MENUS, HELP_CONTEXT, 200},
-        {CMD_HELP_PROCEDURES, HELP_CONTEXT, 600}, {CMD_HELP_KEYS, HELP_CONTEXT, 300},
+        {CMD_HELP_ON_HELP, HELP_HELPONHELP, 0}, {CMD_HELP_INDEX, HELP_INDEX, 0},
+        {CMD_HELP_MENUS, HELP_CONTEXT, 200},    {CMD_HELP_PROCEDURES, HELP_CONTEXT, 600},
+        {CMD_HELP_KEYS, HELP_CONTEXT, 300},
     };
     for (const Case& k : cases) SendMessage(app.frame, WM_COMMAND, k.command, 0);
     const auto& requests = winhelp::testing::requests();

@@ -120,7 +120,7 @@ protected:
         std::filesystem::create_directories(c);
     }
     RunResult run(const std::string& steps, const std::string& extra = "", const std::string& program = ZAN30E_PROGRAM,
-            const std::string& environment = "") {
+                  const std::string& environment = "") {
         std::ofstream(dir + "/script.txt") << steps;
         const std::string command = "cd " + c + " && " + environment + " " + program + " --headless --win-ini " + dir +
                                     "/win.ini --drive c=" + c + " --script " + dir + "/script.txt " + extra + " > " +
@@ -141,7 +141,8 @@ protected:
 };
 
 TEST_F(ProgramRun, FirstStartAsksForTheSettingsFileAndTheEndSavesTheDefaults) {
-    const RunResult r = run("dump windows\nkey RETURN\ndump windows\nkey alt+F4\nkey RETURN\n", "--screenshot " + dir + "/end.png");
+    const RunResult r =
+        run("dump windows\nkey RETURN\ndump windows\nkey alt+F4\nkey RETURN\n", "--screenshot " + dir + "/end.png");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const size_t second = r.out.find("class=\"#32769\"", r.out.find("class=\"#32769\"") + 1);
     ASSERT_NE(second, std::string::npos);
@@ -192,8 +193,9 @@ TEST_F(ProgramRun, BadDriveOrNoDisplayEndsWithOneClearLine) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("--drive D="), std::string::npos) << r.err;
     // Without --headless and without any display.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_RUNTIME_DIR=" + dir + " " + std::string(ZAN30E_PROGRAM) +
-                                " --win-ini " + dir + "/win.ini > " + dir + "/out.txt 2> " + dir + "/err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_RUNTIME_DIR=" + dir + " " +
+                                std::string(ZAN30E_PROGRAM) + " --win-ini " + dir + "/win.ini > " + dir +
+                                "/out.txt 2> " + dir + "/err.txt";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);

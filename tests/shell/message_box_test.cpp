@@ -119,14 +119,10 @@ TEST_F(MessageBoxTest, EveryAnswerOfAFourButtonQuestion) {
         int answer;
     };
     const Case cases[] = {
-        {"Yes", MSGBOX_YES, "", MESSAGE_YES},
-        {"No", MSGBOX_NO, "", MESSAGE_NO},
-        {"All", MSGBOX_ALL, "", MESSAGE_ALL},
-        {"Cancel", IDCANCEL, "", MESSAGE_CANCEL},
-        {"Escape", 0, "key ESCAPE\n", MESSAGE_CANCEL},
-        {"Close", 0, "key alt+F4\n", MESSAGE_CANCEL},
-        {"Enter", 0, "key RETURN\n", MESSAGE_YES},
-        {"Access letter", 0, "key A\n", MESSAGE_ALL},
+        {"Yes", MSGBOX_YES, "", MESSAGE_YES},          {"No", MSGBOX_NO, "", MESSAGE_NO},
+        {"All", MSGBOX_ALL, "", MESSAGE_ALL},          {"Cancel", IDCANCEL, "", MESSAGE_CANCEL},
+        {"Escape", 0, "key ESCAPE\n", MESSAGE_CANCEL}, {"Close", 0, "key alt+F4\n", MESSAGE_CANCEL},
+        {"Enter", 0, "key RETURN\n", MESSAGE_YES},     {"Access letter", 0, "key A\n", MESSAGE_ALL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,9 +159,7 @@ TEST_F(MessageBoxTest, CountInPlaceOfTheMarkWithOkAndCancel) {
 }
 
 TEST_F(MessageBoxTest, TextTooLongForTheMessageLeavesTheMark) {
-    checks["open"] = [&] {
-        EXPECT_EQ(textOf(GetDlgItem(box(), MSGBOX_TEXT)), "File ~ already exists\noverwrite?");
-    };
+    checks["open"] = [&] { EXPECT_EQ(textOf(GetDlgItem(box(), MSGBOX_TEXT)), "File ~ already exists\noverwrite?"); };
     script("check open\nkey ESCAPE\n");
     EXPECT_EQ(ShowMessage(frame, 116, std::string(120, 'x').c_str()), MESSAGE_CANCEL);
     EXPECT_EQ(checksRun.size(), 1u);

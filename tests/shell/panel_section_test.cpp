@@ -81,8 +81,7 @@ TEST_F(PanelSection, SavedPathBecomesCurrentWithoutItsTrailingBackslash) {
         const char* saved;
         const char* current;
     } const cases[] = {
-        {"c:\\", "c:\\"},
-        {"c:\\dos\\", "c:\\DOS"},
+        {"c:\\", "c:\\"},       {"c:\\dos\\", "c:\\DOS"},
         {"c:\\dos", "c:\\DOS"},  // a value without its backslash names the same directory
         {"c:\\gone\\", "c:\\"},  // nothing changes when the directory cannot be made current
         {"x:\\", "c:\\"},

@@ -18,8 +18,8 @@ TEST(PanelSectionText, SectionNamesAreFlAndTheNumber) {
 }
 
 TEST(PanelSectionText, SortIsTheSignedByte) {
-    const std::pair<BYTE, const char*> cases[] = {
-        {0x01, "1"}, {0x81, "-127"}, {0x80, "-128"}, {0x00, "0"}, {0x84, "-124"}, {0x7F, "127"}};
+    const std::pair<BYTE, const char*> cases[] = {{0x01, "1"}, {0x81, "-127"}, {0x80, "-128"},
+                                                  {0x00, "0"}, {0x84, "-124"}, {0x7F, "127"}};
     for (const auto& [order, text] : cases) {
         char out[SORT_TEXT_SIZE];
         formatSortSetting(order, out);
@@ -34,8 +34,8 @@ TEST(PanelSectionText, SortIsTheSignedByte) {
 
 TEST(PanelSectionText, SortReadsTheLowByteOfASignedNumber) {
     const std::pair<const char*, BYTE> cases[] = {
-        {"128", 0x80}, {"-128", 0x80}, {"1", 0x01}, {"-127", 0x81}, {"385", 0x81}, {"12x", 12},
-        {"", 0x80},    {"abc", 0x80},  {"-", 0x80},
+        {"128", 0x80}, {"-128", 0x80}, {"1", 0x01},   {"-127", 0x81}, {"385", 0x81},
+        {"12x", 12},   {"", 0x80},     {"abc", 0x80}, {"-", 0x80},
     };
     for (const auto& [text, order] : cases) EXPECT_EQ(parseSortSetting(text, 0x80), order) << text;
 }

@@ -71,7 +71,8 @@ protected:
         RECT r;
         GetWindowRect(window, &r);
         const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-        for (InputEvent::Type type : {InputEvent::Type::MouseMove, InputEvent::Type::ButtonDown, InputEvent::Type::ButtonUp}) {
+        for (InputEvent::Type type :
+             {InputEvent::Type::MouseMove, InputEvent::Type::ButtonDown, InputEvent::Type::ButtonUp}) {
             InputEvent e;
             e.type = type;
             e.x = x;

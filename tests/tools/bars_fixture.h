@@ -21,8 +21,8 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
-#include "shell/win_main.h"
 #include "shell/app_state.h"
+#include "shell/win_main.h"
 #include "tools/bitmap_cache.h"
 #include "tools/icon_menu.h"
 
@@ -72,8 +72,8 @@ protected:
         wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
         wc.lpszClassName = "BarParent";
         ASSERT_NE(RegisterClass(&wc), 0);
-        parent_ = CreateWindow("BarParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(),
-                               app.instance, nullptr);
+        parent_ = CreateWindow("BarParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(), app.instance,
+                               nullptr);
         ASSERT_TRUE(parent_);
         receivedCommands().clear();
     }

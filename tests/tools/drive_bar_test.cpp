@@ -41,13 +41,10 @@ TEST_F(DriveBar, KindFollowsTheAttributeWordThenTheRemovableAnswer) {
         WORD attributes, removable;
         DriveKind kind;
     } cases[] = {
-        {0x1000, 1, DRIVE_REMOTE},
-        {0x9840, 0, DRIVE_REMOTE},  // remote before substituted and removable
-        {0x8840, 0, DRIVE_SUBSTITUTED},
-        {0x0800, 0, DRIVE_RAM},     // answers the removable query but knows no generic IOCTL
-        {0x0840, 0, DRIVE_REMOVABLE},
-        {0x0840, 1, DRIVE_FIXED},
-        {0x0040, 1, DRIVE_FIXED},
+        {0x1000, 1, DRIVE_REMOTE},      {0x9840, 0, DRIVE_REMOTE},  // remote before substituted and removable
+        {0x8840, 0, DRIVE_SUBSTITUTED}, {0x0800, 0, DRIVE_RAM},     // answers the removable query but knows no generic
+                                                                    // IOCTL
+        {0x0840, 0, DRIVE_REMOVABLE},   {0x0840, 1, DRIVE_FIXED},  {0x0040, 1, DRIVE_FIXED},
     };
     for (const Case& k : cases)
         EXPECT_EQ(driveKindFromIoctl(k.attributes, k.removable), k.kind) << std::hex << k.attributes;
@@ -75,9 +72,9 @@ TEST_F(DriveBar, TheBarHasOneButtonPerDriveInLetterOrderWithItsKind) {
         ASSERT_TRUE(dosMapDrive('g', folderIn("/dev/shm")));
     }
     // The hidden drive list as start-up creates it.
-    app.driveListBox = CreateWindow("LISTBOX", "", WS_CHILD | LBS_SORT, 0, 4 * app.metrics.lineHeight,
-                                    8 * app.metrics.charWidth, 4 * app.metrics.lineHeight, parent_, HMENU(4095),
-                                    app.instance, nullptr);
+    app.driveListBox =
+        CreateWindow("LISTBOX", "", WS_CHILD | LBS_SORT, 0, 4 * app.metrics.lineHeight, 8 * app.metrics.charWidth,
+                     4 * app.metrics.lineHeight, parent_, HMENU(4095), app.instance, nullptr);
     ASSERT_TRUE(app.driveListBox);
     ScanDrives();
     ScanDrives();  // a new scan replaces the list
@@ -119,8 +116,8 @@ TEST_F(DriveBar, TheBarHasOneButtonPerDriveInLetterOrderWithItsKind) {
 TEST_F(DriveBar, AButtonShowsItsLetterAndPicture) {
     const IconButton buttons[] = {{DRIVE_REMOVABLE, 1025}, {DRIVE_FIXED, 1027}};
     const SIZE cell = app.driveCell;
-    HWND bar = CreateIconMenu(parent_, DRIVE_BAR_ID, RECT{0, 0, 2 * cell.cx, cell.cy + 4}, cell, 2, buttons,
-                              PAINTDRIVEBMP);
+    HWND bar =
+        CreateIconMenu(parent_, DRIVE_BAR_ID, RECT{0, 0, 2 * cell.cx, cell.cy + 4}, cell, 2, buttons, PAINTDRIVEBMP);
     ASSERT_TRUE(bar);
     placeBar(bar, 300, cell.cy + 4);
     pump();

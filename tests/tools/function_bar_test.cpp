@@ -1,8 +1,8 @@
 // The function bar: the FUNCMENU coding, the bar built from the library's table and the saved
 // selection, and its failures.
+#include "tools/function_bar.h"
 #include "bars_fixture.h"
 #include "shell/settings.h"
-#include "tools/function_bar.h"
 
 namespace bars_test {
 namespace {
@@ -63,10 +63,10 @@ TEST_F(FunctionBar, WithoutASettingTheBarHasTheDefaultButtonsInTableOrder) {
     const std::vector<IconButton> buttons = buttonsOf(app.functionBar);
     std::vector<WORD> commands, pictures;
     for (const IconButton& b : buttons) commands.push_back(b.commandId), pictures.push_back(b.bitmapId);
-    EXPECT_EQ(commands, (std::vector<WORD>{150, 152, 24, 17, 32, 33, 34, 35, 36, 38, 39, 40, 48, 65, 66, 67, 68, 81,
-                                           144, 145, 146, 147}));
-    EXPECT_EQ(pictures, (std::vector<WORD>{47, 49, 21, 16, 10, 11, 12, 13, 14, 25, 26, 27, 29, 32, 33, 34, 35, 40,
-                                           42, 43, 44, 45}));
+    EXPECT_EQ(commands, (std::vector<WORD>{150, 152, 24, 17, 32, 33, 34, 35,  36,  38,  39,
+                                           40,  48,  65, 66, 67, 68, 81, 144, 145, 146, 147}));
+    EXPECT_EQ(pictures, (std::vector<WORD>{47, 49, 21, 16, 10, 11, 12, 13, 14, 25, 26,
+                                           27, 29, 32, 33, 34, 35, 40, 42, 43, 44, 45}));
     const IconMenuState s = stateOf(app.functionBar);
     EXPECT_EQ(s.buttonWidth, 32);
     EXPECT_EQ(s.buttonHeight, 20);

@@ -92,7 +92,7 @@ TEST_F(IconMenu, HitTestFindsButtonsButNotGaps) {
     struct Hit {
         int x, y, index;
     } hits[] = {
-        {18, 6, 0},  {57, 25, 0},  {58, 10, -1}, {17, 10, -1}, {74, 6, 1},  {73, 6, -1},
+        {18, 6, 0},  {57, 25, 0},  {58, 10, -1},  {17, 10, -1}, {74, 6, 1},   {73, 6, -1},
         {18, 32, 5}, {18, 31, -1}, {298, 32, -1}, {18, 52, -1}, {-5, 10, -1}, {242, 45, 9},
     };
     for (const Hit& h : hits) EXPECT_EQ(iconMenuHitTest(s, POINT{h.x, h.y}), h.index) << h.x << "," << h.y;

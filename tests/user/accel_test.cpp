@@ -7,13 +7,13 @@ namespace menutest {
 namespace {
 
 const ACCEL kTable[] = {
-    {FVIRTKEY, VK_F5, 10},                 // "&Open" in File
-    {FVIRTKEY | FSHIFT, VK_F5, 35},        // not in the menu
+    {FVIRTKEY, VK_F5, 10},           // "&Open" in File
+    {FVIRTKEY | FSHIFT, VK_F5, 35},  // not in the menu
     {FVIRTKEY | FCONTROL, 'R', 24},
-    {0, '.', 145},                         // a typed character
-    {FALT, 'x', 77},                       // a character typed with Alt
-    {FVIRTKEY, VK_F8, 11},                 // "&Save", grayed
-    {FVIRTKEY | FNOINVERT, VK_F6, 30},     // "&Undo" in Edit
+    {0, '.', 145},                      // a typed character
+    {FALT, 'x', 77},                    // a character typed with Alt
+    {FVIRTKEY, VK_F8, 11},              // "&Save", grayed
+    {FVIRTKEY | FNOINVERT, VK_F6, 30},  // "&Undo" in Edit
 };
 
 class Accel : public MenuTest {
@@ -73,7 +73,8 @@ TEST_F(Accel, RowsMatchTheirKeyWithExactlyTheirModifiersOrTheirTypedCharacter) {
         for (const Logged& l : received(frame, WM_COMMAND)) EXPECT_EQ(l.lParam, MAKELONG(0, 1)) << c.name;
         // A translated key is not handed on as a key.
         if (!c.commands.empty() && c.ch == 0) {
-            for (const Logged& l : received(frame, WM_KEYDOWN)) EXPECT_NE(l.wParam, static_cast<WPARAM>(c.vk)) << c.name;
+            for (const Logged& l : received(frame, WM_KEYDOWN))
+                EXPECT_NE(l.wParam, static_cast<WPARAM>(c.vk)) << c.name;
         }
     }
     EXPECT_TRUE(session.starvations().empty());
@@ -92,9 +93,10 @@ TEST_F(Accel, AMenuCommandInitialisesItsPopupAndHighlightsItsTitleWhileItRuns) {
     EXPECT_TRUE(fileLit);
     EXPECT_EQ(GetMenuState(menu, kFile, MF_BYPOSITION) & MF_HILITE, 0u);
     auto order = trace({{frame.value, "F"}}, {WM_INITMENU, WM_INITMENUPOPUP, WM_COMMAND});
-    EXPECT_EQ(order, (std::vector<std::string>{"F " + messageName(WM_INITMENU) + " " + std::to_string(menu.value),
-                                               "F " + messageName(WM_INITMENUPOPUP) + " " + std::to_string(GetSubMenu(menu, kFile).value),
-                                               "F " + messageName(WM_COMMAND) + " 10"}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "F " + messageName(WM_INITMENU) + " " + std::to_string(menu.value),
+                         "F " + messageName(WM_INITMENUPOPUP) + " " + std::to_string(GetSubMenu(menu, kFile).value),
+                         "F " + messageName(WM_COMMAND) + " 10"}));
     EXPECT_EQ(received(frame, WM_INITMENUPOPUP).at(0).lParam, MAKELONG(kFile, 0));
 
     // FNOINVERT: the popup is still initialised, the title is not highlighted.
@@ -111,7 +113,8 @@ TEST_F(Accel, AGrayedItemSendsNoCommandAndTheKeyIsTakenAllTheSame) {
     // The popup's initialisation may enable the item just in time.
     bool enableOnInit = false;
     answers()[frame.value] = [&](HWND, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
-        if (m == WM_INITMENUPOPUP && enableOnInit) EnableMenuItem(HMENU(static_cast<WORD>(w)), 11, MF_BYCOMMAND | MF_ENABLED);
+        if (m == WM_INITMENUPOPUP && enableOnInit)
+            EnableMenuItem(HMENU(static_cast<WORD>(w)), 11, MF_BYCOMMAND | MF_ENABLED);
         return std::nullopt;
     };
     chord({}, VK_F8);

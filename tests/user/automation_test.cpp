@@ -57,7 +57,8 @@ TEST(ScriptParse, BadLinesAreNamed) {
     }
     std::vector<ScriptStep> steps;
     std::string error;
-    ASSERT_TRUE(parseScript("  # comment\r\nKEY Shift+f6\r\ntype  two  blanks \nshift+drag 1 2 3 4\n", steps, error)) << error;
+    ASSERT_TRUE(parseScript("  # comment\r\nKEY Shift+f6\r\ntype  two  blanks \nshift+drag 1 2 3 4\n", steps, error))
+        << error;
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].verb, "key");
     EXPECT_EQ(steps[0].line, 2);
@@ -73,16 +74,19 @@ TEST_F(Automation, AScriptRunsThroughTheProgramsLoopToTheEnd) {
         if (m == WM_CHAR && w == '!') shiftAtBang = GetKeyState(VK_SHIFT) < 0;
         return std::nullopt;
     };
-    std::string shot = (std::filesystem::temp_directory_path() / ("zan_shot_" + std::to_string(::getpid()) + ".png")).string();
-    start("# a comment\n"
-          "click 200 150\n"
-          "type Hi! \xc3\xa9\n"  // é has no key on a US keyboard: it comes as a character
-          "key ctrl+A\n"
-          "key shift+F6\n"
-          "dblclick 200 150\n"
-          "wait 250\n"
-          "dump windows\n"
-          "screenshot " + shot + "\n");
+    std::string shot =
+        (std::filesystem::temp_directory_path() / ("zan_shot_" + std::to_string(::getpid()) + ".png")).string();
+    start(
+        "# a comment\n"
+        "click 200 150\n"
+        "type Hi! \xc3\xa9\n"  // é has no key on a US keyboard: it comes as a character
+        "key ctrl+A\n"
+        "key shift+F6\n"
+        "dblclick 200 150\n"
+        "wait 250\n"
+        "dump windows\n"
+        "screenshot " +
+        shot + "\n");
     EXPECT_EQ(runLoop(), 0u);
     EXPECT_TRUE(runner->finished());
     EXPECT_EQ(runner->error(), "");
@@ -95,8 +99,9 @@ TEST_F(Automation, AScriptRunsThroughTheProgramsLoopToTheEnd) {
     for (const Logged& l : messageLog())
         if (l.hwnd == h && l.message == WM_KEYDOWN && l.wParam == VK_F6) f6 = true;
     EXPECT_TRUE(f6);
-    EXPECT_NE(out.str().find("class=\"RecDbl\" id=0 text=\"Target\" rect=50,50,350,250 visible=1 enabled=1 state=normal"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("class=\"RecDbl\" id=0 text=\"Target\" rect=50,50,350,250 visible=1 enabled=1 state=normal"),
+        std::string::npos)
         << out.str();
     std::ifstream png(shot, std::ios::binary);
     char sig[8] = {};
@@ -177,7 +182,9 @@ TEST_F(Automation, ANestedLoopThatWaitsForInputFailsTheRunAndUnwinds) {
     HWND h = topLevel("Owner", 0, 0, 200, 200);
     bool returned = true;
     answers()[h.value] = [&](HWND w, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (m == WM_LBUTTONDOWN) returned = runModalLoop(w, [] { return false; }, {}, "dialog 56");
+        if (m == WM_LBUTTONDOWN)
+            returned = runModalLoop(
+                w, [] { return false; }, {}, "dialog 56");
         return std::nullopt;
     };
     start("click 100 100\n");
@@ -218,11 +225,15 @@ TEST_F(Automation, TheDumpListsEveryWindowInOrder) {
     };
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("hwnd=" + hex(GetDesktopWindow()) + " class=\"#32769\"", 0), 0u);
-    EXPECT_EQ(lines[1], "  hwnd=" + hex(d) + " class=\"Rec\" id=0 text=\"Tool\" rect=400,20,450,70 visible=1 enabled=1 state=normal owner=" +
-                            hex(f) + " focus=0 active=0");
-    EXPECT_EQ(lines[2], "  hwnd=" + hex(f) + " class=\"Rec\" id=0 text=\"Frame \\\"one\\\"\" rect=10,20,310,220 visible=1 enabled=1 " +
+    EXPECT_EQ(lines[1],
+              "  hwnd=" + hex(d) +
+                  " class=\"Rec\" id=0 text=\"Tool\" rect=400,20,450,70 visible=1 enabled=1 state=normal owner=" +
+                  hex(f) + " focus=0 active=0");
+    EXPECT_EQ(lines[2], "  hwnd=" + hex(f) +
+                            " class=\"Rec\" id=0 text=\"Frame \\\"one\\\"\" rect=10,20,310,220 visible=1 enabled=1 " +
                             "state=normal owner=0000 focus=0 active=1");
-    EXPECT_EQ(lines[3], "    hwnd=" + hex(c) + " class=\"Rec\" id=42 text=\"kid\" rect=15,44,65,94 visible=1 enabled=1 " +
+    EXPECT_EQ(lines[3], "    hwnd=" + hex(c) +
+                            " class=\"Rec\" id=42 text=\"kid\" rect=15,44,65,94 visible=1 enabled=1 " +
                             "state=normal owner=0000 focus=1 active=0 checked=1");
 }
 

@@ -16,13 +16,15 @@ protected:
         pump();
     }
     HWND button(DWORD kind, const char* text, int id, int x, int y, int w = 80, int h = 24, DWORD extra = 0) {
-        return CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | kind | extra, x, y, w, h, parent, HMENU(id), HINSTANCE(), nullptr);
+        return CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | kind | extra, x, y, w, h, parent, HMENU(id),
+                            HINSTANCE(), nullptr);
     }
     // The BN_CLICKED notifications the parent got, as control ids.
     std::vector<int> clicks() {
         std::vector<int> ids;
         for (const usertest::Logged& l : usertest::messageLog())
-            if (l.hwnd == parent && l.message == WM_COMMAND && HIWORD(l.lParam) == BN_CLICKED) ids.push_back(static_cast<int>(l.wParam));
+            if (l.hwnd == parent && l.message == WM_COMMAND && HIWORD(l.lParam) == BN_CLICKED)
+                ids.push_back(static_cast<int>(l.wParam));
         return ids;
     }
     void mouse(InputEvent::Type t, int x, int y) {
@@ -83,8 +85,8 @@ TEST_F(Buttons, ClicksChangeTheCheckStateByKind) {
         std::vector<UINT> afterEachClick;
     };
     const Case cases[] = {
-        {BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_AUTO3STATE, {1, 2, 0}},    {BS_AUTORADIOBUTTON, {1, 1, 1}},
-        {BS_CHECKBOX, {0, 0, 0}},     {BS_RADIOBUTTON, {0, 0, 0}},   {BS_3STATE, {0, 0, 0}},
+        {BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_AUTO3STATE, {1, 2, 0}},  {BS_AUTORADIOBUTTON, {1, 1, 1}},
+        {BS_CHECKBOX, {0, 0, 0}},     {BS_RADIOBUTTON, {0, 0, 0}}, {BS_3STATE, {0, 0, 0}},
         {BS_PUSHBUTTON, {0, 0, 0}},
     };
     int id = 100;
@@ -96,7 +98,7 @@ TEST_F(Buttons, ClicksChangeTheCheckStateByKind) {
             seen.push_back(static_cast<UINT>(SendMessage(b, BM_GETCHECK, 0, 0)));
         }
         EXPECT_EQ(seen, c.afterEachClick) << "kind " << c.kind;
-        EXPECT_EQ(clicks(), std::vector<int>(3, id) ) << "every click notifies, kind " << c.kind;
+        EXPECT_EQ(clicks(), std::vector<int>(3, id)) << "every click notifies, kind " << c.kind;
         usertest::messageLog().clear();
         DestroyWindow(b);
     }
@@ -109,8 +111,8 @@ TEST_F(Buttons, SetCheckKeepsToTheStatesAKindHas) {
         UINT got;
     };
     const Case cases[] = {
-        {BS_CHECKBOX, 2, 1}, {BS_AUTOCHECKBOX, 1, 1}, {BS_3STATE, 2, 2}, {BS_AUTO3STATE, 7, 1},
-        {BS_RADIOBUTTON, 1, 1}, {BS_PUSHBUTTON, 1, 0}, {BS_GROUPBOX, 1, 0},
+        {BS_CHECKBOX, 2, 1},    {BS_AUTOCHECKBOX, 1, 1}, {BS_3STATE, 2, 2},   {BS_AUTO3STATE, 7, 1},
+        {BS_RADIOBUTTON, 1, 1}, {BS_PUSHBUTTON, 1, 0},   {BS_GROUPBOX, 1, 0},
     };
     for (const Case& c : cases) {
         HWND b = button(c.kind, "Box", 5, 10, 10);

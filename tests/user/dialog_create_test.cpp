@@ -14,8 +14,8 @@ const DialogItemTemplate kTargetItems[] = {
     dlg::DefPushButton("&Ok", IDOK, 10, 30, 40, 14),
     dlg::PushButton("&Cancel", IDCANCEL, 55, 30, 40, 14),
 };
-const DialogTemplate kTarget{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 20, 100, 50, "Target",
-                             kTargetItems};
+const DialogTemplate kTarget{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 20, 100, 50, "Target", kTargetItems};
 
 class Dialogs : public DialogTest {
 protected:
@@ -66,8 +66,8 @@ TEST_F(Dialogs, ModalDialogFromAResourceDisablesItsOwnerAndReturnsTheResult) {
         EXPECT_EQ(origin.y - frameOrigin.y, 20 * by() / 8);
         RECT label;
         GetWindowRect(GetDlgItem(dialog, 402), &label);
-        EXPECT_EQ(label, (RECT{origin.x + 4 * bx() / 4, origin.y + 8 * by() / 8, origin.x + 4 * bx() / 4 + 20 * bx() / 4,
-                               origin.y + by() + 8 * by() / 8}));
+        EXPECT_EQ(label, (RECT{origin.x + 4 * bx() / 4, origin.y + 8 * by() / 8,
+                               origin.x + 4 * bx() / 4 + 20 * bx() / 4, origin.y + by() + 8 * by() / 8}));
         std::ostringstream dump;
         dumpWindows(dump);
         EXPECT_NE(dump.str().find("text=\"Target\""), std::string::npos);

@@ -49,10 +49,12 @@ TEST_F(DialogItems, NumbersAreReadAndWrittenAsWindows3Does) {
         int value;
     };
     const Case cases[] = {
-        {"42", FALSE, TRUE, 42},      {"  42  ", FALSE, TRUE, 42},   {"-17", TRUE, TRUE, -17},
-        {"-17", FALSE, FALSE, 0},     {"65535", FALSE, TRUE, 65535}, {"65536", FALSE, FALSE, 0},
-        {"32767", TRUE, TRUE, 32767}, {"32768", TRUE, FALSE, 0},     {"-32768", TRUE, TRUE, -32768},
-        {"", FALSE, FALSE, 0},        {"12a", FALSE, FALSE, 0},      {"1 2", FALSE, FALSE, 0},
+        {"42", FALSE, TRUE, 42},           {"  42  ", FALSE, TRUE, 42},
+        {"-17", TRUE, TRUE, -17},          {"-17", FALSE, FALSE, 0},
+        {"65535", FALSE, TRUE, 65535},     {"65536", FALSE, FALSE, 0},
+        {"32767", TRUE, TRUE, 32767},      {"32768", TRUE, FALSE, 0},
+        {"-32768", TRUE, TRUE, -32768},    {"", FALSE, FALSE, 0},
+        {"12a", FALSE, FALSE, 0},          {"1 2", FALSE, FALSE, 0},
         {"999999999999", FALSE, FALSE, 0},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,8 @@ const DialogItemTemplate kItems[] = {
     dlg::PushButton("&Cancel", IDCANCEL, 50, 70, 40, 14),
     dlg::PushButton("&Help", 129, 96, 70, 40, 14),
 };
-const DialogTemplate kKeys{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 150, 90, "Keys", kItems};
+const DialogTemplate kKeys{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 150, 90, "Keys", kItems};
 
 class DialogKeys : public DialogTest {
 protected:
@@ -64,7 +65,8 @@ TEST_F(DialogKeys, TabAndShiftTabVisitTabStopsInOrderSkippingHiddenAndDisabledOn
         ShowWindow(GetDlgItem(h, 204), SW_HIDE);
         EnableWindow(GetDlgItem(h, IDCANCEL), FALSE);
     });
-    script("check f\n" + std::string("key TAB\ncheck f\n") + "key TAB\ncheck f\nkey TAB\ncheck f\nkey TAB\ncheck f\n"
+    script("check f\n" + std::string("key TAB\ncheck f\n") +
+           "key TAB\ncheck f\nkey TAB\ncheck f\nkey TAB\ncheck f\n"
            "key TAB\ncheck f\nkey shift+TAB\ncheck f\nkey shift+TAB\ncheck f\ncheck enable\nkey ESCAPE\n");
     checks["enable"] = [this] { EnableWindow(item(IDCANCEL), TRUE); };
     EXPECT_EQ(run(), IDCANCEL);
@@ -88,11 +90,13 @@ TEST_F(DialogKeys, ArrowsMoveInsideTheGroupAndClickRadioButtons) {
     HWND two;
     checks["radios"] = [&] {
         two = item(202);
-        checked.push_back({IsDlgButtonChecked(dialog, 201), IsDlgButtonChecked(dialog, 202), IsDlgButtonChecked(dialog, 203)});
+        checked.push_back(
+            {IsDlgButtonChecked(dialog, 201), IsDlgButtonChecked(dialog, 202), IsDlgButtonChecked(dialog, 203)});
     };
     // Down: 201 -> 202; down again wraps past the disabled 203 to 201; up wraps back to 202.
-    script("key DOWN\ncheck f\ncheck radios\nkey DOWN\ncheck f\ncheck radios\nkey UP\ncheck f\ncheck radios\n"
-           "key ESCAPE\n");
+    script(
+        "key DOWN\ncheck f\ncheck radios\nkey DOWN\ncheck f\ncheck radios\nkey UP\ncheck f\ncheck radios\n"
+        "key ESCAPE\n");
     run();
     EXPECT_EQ(focusTrail, (std::vector<int>{202, 201, 202}));
     EXPECT_EQ(checked, (std::vector<std::vector<UINT>>{{0, 1, 0}, {1, 0, 0}, {0, 1, 0}}));
@@ -134,8 +138,9 @@ TEST_F(DialogKeys, EnterPressesTheFocusedPushButtonOrTheDefaultOne) {
     checks["beeps"] = [&] { beeps = display().beeps().size(); };
     // Enter in the edit: the default Ok. On Help: Help, drawn as the default meanwhile. Back in
     // the edit after DM_SETDEFID: Help again. A disabled default button only beeps.
-    script("key RETURN\ncheck d\ncheck help\ncheck d\nkey RETURN\ncheck edit\ncheck d\ncheck setdef\ncheck d\n"
-           "key RETURN\ncheck disable\ncheck beeps\nkey RETURN\nkey ESCAPE\n");
+    script(
+        "key RETURN\ncheck d\ncheck help\ncheck d\nkey RETURN\ncheck edit\ncheck d\ncheck setdef\ncheck d\n"
+        "key RETURN\ncheck disable\ncheck beeps\nkey RETURN\nkey ESCAPE\n");
     run();
     EXPECT_EQ(commandsBefore(IDCANCEL), (std::vector<WORD>{IDOK, 129, 129}));
     EXPECT_EQ(defaults, (std::vector<int>{IDOK, 129, IDOK, 129}));
@@ -270,8 +275,8 @@ TEST_F(DialogKeys, ControlsKeepTheKeysTheyAskFor) {
     // 501 takes Tab but not Enter; 502 takes Tab, Enter and Esc.
     script("key TAB\ncheck f\nkey RETURN\ncheck all\nkey TAB\nkey RETURN\nkey ESCAPE\ncheck f\ncheck ok\nkey ESCAPE\n");
     DialogBoxIndirect(HINSTANCE(), &t, frame, testDialogProc);
-    EXPECT_EQ(keysSeen(), (std::vector<std::pair<int, WPARAM>>{
-                              {501, VK_TAB}, {502, VK_TAB}, {502, VK_RETURN}, {502, VK_ESCAPE}}));
+    EXPECT_EQ(keysSeen(),
+              (std::vector<std::pair<int, WPARAM>>{{501, VK_TAB}, {502, VK_TAB}, {502, VK_RETURN}, {502, VK_ESCAPE}}));
     EXPECT_EQ(focusTrail, (std::vector<int>{501, 502}));
     EXPECT_EQ(record().commands, (std::vector<WORD>{IDOK, IDCANCEL}));
 }
@@ -300,7 +305,8 @@ TEST_F(DialogKeys, TabIntoARealEditSelectsAllItsTextAndItTakesLetters) {
         EXPECT_STREQ(text, "to");
     };
     // Shift+Tab from Ok reaches the edit; typing replaces the selected text, "t" included.
-    script("key shift+TAB\ncheck f\ncheck sel\ntype to\ncheck text\nkey TAB\nkey alt+t\ncheck f\ncheck sel\nkey ESCAPE\n");
+    script(
+        "key shift+TAB\ncheck f\ncheck sel\ntype to\ncheck text\nkey TAB\nkey alt+t\ncheck f\ncheck sel\nkey ESCAPE\n");
     DialogBoxIndirect(HINSTANCE(), &t, frame, testDialogProc);
     EXPECT_EQ(focusTrail, (std::vector<int>{101, 101}));
     EXPECT_EQ(selections, (std::vector<DWORD>{static_cast<DWORD>(MAKELONG(0, 8)), static_cast<DWORD>(MAKELONG(0, 2))}));

@@ -12,8 +12,8 @@ const DialogItemTemplate kProgressItems[] = {
     dlg::PushButton("&Pause", 300, 10, 28, 40, 14),
     dlg::PushButton("&Cancel", IDCANCEL, 60, 28, 40, 14),
 };
-const DialogTemplate kProgress{WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER | WS_VISIBLE, 0, 0, 110, 48, "Progress",
-                               kProgressItems};
+const DialogTemplate kProgress{
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_CENTER | WS_VISIBLE, 0, 0, 110, 48, "Progress", kProgressItems};
 
 using Modeless = DialogTest;
 

@@ -26,9 +26,12 @@ LRESULT testListProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     case WM_USER + 1:  // LB_ADDSTRING
         r.items.push_back(reinterpret_cast<const char*>(l));
         return static_cast<LRESULT>(r.items.size() - 1);
-    case WM_USER + 5: r.items.clear(); ++r.resets; return 0;  // LB_RESETCONTENT
-    case WM_USER + 9: return r.selection;                      // LB_GETCURSEL
-    case WM_USER + 10:                                         // LB_GETTEXT
+    case WM_USER + 5:
+        r.items.clear();
+        ++r.resets;
+        return 0;                          // LB_RESETCONTENT
+    case WM_USER + 9: return r.selection;  // LB_GETCURSEL
+    case WM_USER + 10:                     // LB_GETTEXT
         if (w >= r.items.size()) return -1;
         std::strcpy(reinterpret_cast<char*>(l), r.items[w].c_str());
         return static_cast<LRESULT>(r.items[w].size());
@@ -132,8 +135,12 @@ TEST_F(DirectoryLists, TheSpecsDriveAndDirectoryBecomeCurrentAndThePatternIsWrit
         const char* writtenBack;
     };
     const Case cases[] = {
-        {"work\\*.*", "c:\\WORK", "*.*"},  {"..\\*.txt", "c:\\", "*.txt"},  {"c:\\work", "c:\\WORK", "*.*"},
-        {"d:*.*", "d:\\", "*.*"},          {"c:", "c:\\WORK", "c:"},         {"c:\\work\\*.t?t", "c:\\WORK", "*.t?t"},
+        {"work\\*.*", "c:\\WORK", "*.*"},
+        {"..\\*.txt", "c:\\", "*.txt"},
+        {"c:\\work", "c:\\WORK", "*.*"},
+        {"d:*.*", "d:\\", "*.*"},
+        {"c:", "c:\\WORK", "c:"},
+        {"c:\\work\\*.t?t", "c:\\WORK", "*.t?t"},
         {"\\", "c:\\", "\\"},
     };
     for (const Case& c : cases) {
@@ -180,12 +187,24 @@ TEST_F(DirectoryLists, WithoutAListOnlyTheDriveAndDirectoryChange) {
 }
 
 TEST_F(DirectoryLists, OemNamesAreListedInTheAnsiSetAndAnsiSpecsReachThem) {
-    ASSERT_EQ(dosMakeDirectory("c:\\\x8E" "DIR"), 0);  // OEM 0x8E: A with diaeresis
+    ASSERT_EQ(dosMakeDirectory("c:\\\x8E"
+                               "DIR"),
+              0);  // OEM 0x8E: A with diaeresis
     Names names = listed("*.*", DDL_DIRECTORY | DDL_EXCLUSIVE);
-    EXPECT_NE(std::find(names.begin(), names.end(), "[\xE4" "dir]"), names.end());
-    listed("\xE4" "dir\\*.*", DDL_DIRECTORY);
-    EXPECT_EQ(currentDirectory(), "c:\\\x8E" "DIR");
-    EXPECT_EQ(shownPath(), "c:\\\xE4" "dir");
+    EXPECT_NE(std::find(names.begin(), names.end(),
+                        "[\xE4"
+                        "dir]"),
+              names.end());
+    listed(
+        "\xE4"
+        "dir\\*.*",
+        DDL_DIRECTORY);
+    EXPECT_EQ(currentDirectory(),
+              "c:\\\x8E"
+              "DIR");
+    EXPECT_EQ(shownPath(),
+              "c:\\\xE4"
+              "dir");
 }
 
 TEST_F(DirectoryLists, SelectReadsDirectoriesDrivesAndFilesBack) {
@@ -241,7 +260,9 @@ TEST_F(DirectoryLists, ASortedListBoxWalksTheTree) {
         return out;
     };
     auto select = [&](const char* entry) {
-        SendMessage(listBox, LB_SETCURSEL, SendMessage(listBox, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)), 0);
+        SendMessage(listBox, LB_SETCURSEL,
+                    SendMessage(listBox, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)),
+                    0);
         char chosen[128];
         EXPECT_TRUE(DlgDirSelect(chooser, chosen, 301)) << entry;
         return std::string(chosen) + "*.*";

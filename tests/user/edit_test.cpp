@@ -151,11 +151,10 @@ TEST_F(Edit, SetSelTakesTheWindows3Form) {
         int start, end;
         int wantStart, wantEnd;
     } cases[] = {
-        {0, -1, 0, 8},   // everything
-        {2, 5, 2, 5},
-        {3, 100, 3, 8},  // beyond the text: the end
-        {5, 2, 2, 5},    // reversed: the caret goes to the end given
-        {-1, 0, 2, 2},   // -1 drops the selection; the caret stays where the last one put it
+        {0, -1, 0, 8},                  // everything
+        {2, 5, 2, 5},  {3, 100, 3, 8},  // beyond the text: the end
+        {5, 2, 2, 5},                   // reversed: the caret goes to the end given
+        {-1, 0, 2, 2},                  // -1 drops the selection; the caret stays where the last one put it
     };
     setSel(e, 0, 5);
     for (const Case& c : cases) {
@@ -206,17 +205,20 @@ TEST_F(Edit, ClipboardKeysAndMessages) {
     HWND e = control("EDIT", WS_BORDER | ES_AUTOHSCROLL, kId, 10, 10, 300, 24);
     SetFocus(e);
     struct Step {
-        const char* text;     // before
-        int start, end;       // selection before
-        const char* action;   // keys, or a message name
-        const char* after;    // text after
-        const char* clip;     // clipboard after
+        const char* text;    // before
+        int start, end;      // selection before
+        const char* action;  // keys, or a message name
+        const char* after;   // text after
+        const char* clip;    // clipboard after
     } steps[] = {
         {"hello world", 0, 5, "key ctrl+C", "hello world", "hello"},
         {"hello world", 6, 11, "key ctrl+INSERT", "hello world", "world"},
         {"hello world", 0, 6, "key ctrl+X", "world", "hello "},
         {"hello world", 5, 11, "key shift+DELETE", "hello", " world"},
-        {"ab", 1, 1, "key ctrl+V", "a world"  "b", " world"},
+        {"ab", 1, 1, "key ctrl+V",
+         "a world"
+         "b",
+         " world"},
         {"ab", 0, 2, "key shift+INSERT", " world", " world"},
         {"abcd", 1, 3, "WM_COPY", "abcd", "bc"},
         {"abcd", 1, 3, "WM_CUT", "ad", "bc"},
@@ -269,7 +271,8 @@ TEST_F(Edit, NotificationsTellTheParent) {
     SetFocus(e);
     run("type ab\nkey LEFT\nkey HOME\nkey shift+END");
     SetFocus(other);
-    EXPECT_EQ(notifications(e), (std::vector<WORD>{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_KILLFOCUS}));
+    EXPECT_EQ(notifications(e),
+              (std::vector<WORD>{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_KILLFOCUS}));
     EXPECT_EQ(notifications(other), (std::vector<WORD>{EN_SETFOCUS}));
 
     // WM_SETTEXT notifies too and clears the modified flag that typing set.

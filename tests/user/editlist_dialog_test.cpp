@@ -13,7 +13,8 @@ const DialogItemTemplate kItems[] = {
     dlg::DefPushButton("&Ok", IDOK, 4, 66, 40, 14),
     dlg::PushButton("&Cancel", IDCANCEL, 50, 66, 40, 14),
 };
-const DialogTemplate kDialog{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 130, 84, "Controls", kItems};
+const DialogTemplate kDialog{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 130, 84, "Controls", kItems};
 
 class ControlsInADialog : public DialogTest {
 protected:
@@ -47,7 +48,7 @@ TEST_F(ControlsInADialog, KeysReachTheControlsThatWantThem) {
     checks["start"] = [&] {
         EXPECT_EQ(GetFocus(), edit());
         GetWindowText(edit(), buffer, sizeof buffer);
-        EXPECT_STREQ(buffer, "alpha");  // the field's lower-case style
+        EXPECT_STREQ(buffer, "alpha");               // the field's lower-case style
         EXPECT_EQ(editSel(), std::make_pair(0, 5));  // the first focus selects the text
     };
     checks["typed"] = [&] {

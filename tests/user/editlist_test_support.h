@@ -24,7 +24,8 @@ protected:
     }
 
     HWND control(const char* cls, DWORD style, int id, int x, int y, int w, int h, const char* text = "") {
-        HWND c = CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, HMENU(id), HINSTANCE(), nullptr);
+        HWND c =
+            CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, HMENU(id), HINSTANCE(), nullptr);
         pump();
         return c;
     }

@@ -19,8 +19,12 @@ TEST_F(Focus, ActivationMessagesComeInWindowsOrder) {
     messageLog().clear();
     EXPECT_EQ(SetActiveWindow(b), a);
     auto second = trace({{a.value, "A"}, {b.value, "B"}}, kActivation);
-    std::vector<std::string> expected = {"A NCACTIVATE 0", "A ACTIVATE 0", "B NCACTIVATE 1", "B ACTIVATE 1",
-                                         "A KILLFOCUS " + std::to_string(b.value), "B SETFOCUS " + std::to_string(a.value)};
+    std::vector<std::string> expected = {"A NCACTIVATE 0",
+                                         "A ACTIVATE 0",
+                                         "B NCACTIVATE 1",
+                                         "B ACTIVATE 1",
+                                         "A KILLFOCUS " + std::to_string(b.value),
+                                         "B SETFOCUS " + std::to_string(a.value)};
     EXPECT_EQ(second, expected);
     // WM_ACTIVATE: lParam = MAKELONG(the other window, minimised flag).
     for (const Logged& l : messageLog())
@@ -46,7 +50,8 @@ TEST_F(Focus, SetFocusActivatesTheTopLevelWindowFirst) {
 
 TEST_F(Focus, DestroyingAndHidingMoveFocusAndActivationAway) {
     HWND frame = topLevel("Frame", 0, 0, 300, 300);
-    HWND dialog = CreateWindow("Rec", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 100, frame, HMENU(), HINSTANCE(), nullptr);
+    HWND dialog = CreateWindow("Rec", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 100, frame, HMENU(),
+                               HINSTANCE(), nullptr);
     HWND button = child(dialog, 1, 5, 5, 20, 20);
     SetFocus(button);
     ASSERT_EQ(GetActiveWindow(), dialog);
@@ -89,7 +94,8 @@ TEST_F(Focus, ClickActivatesThroughMouseActivate) {
     click(100, 100);
     EXPECT_EQ(GetActiveWindow(), a);
     auto t = trace({{a.value, "A"}}, {WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
-    EXPECT_EQ(t, (std::vector<std::string>{"A MOUSEACTIVATE " + std::to_string(a.value), "A ACTIVATE 2", "A LBUTTONDOWN 1"}));
+    EXPECT_EQ(
+        t, (std::vector<std::string>{"A MOUSEACTIVATE " + std::to_string(a.value), "A ACTIVATE 2", "A LBUTTONDOWN 1"}));
 
     // A window that answers "no activation, eat the click" gets neither.
     answers()[b.value] = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {

@@ -20,7 +20,8 @@ TEST_F(Hooks, TheMenuBarHookSetsItsHeightAndPaintsIt) {
         painted.push_back(r);
         FillRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH)));
     };
-    HWND h = CreateWindow("Rec", "Menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(5), HINSTANCE(), nullptr);
+    HWND h = CreateWindow("Rec", "Menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(5),
+                          HINSTANCE(), nullptr);
     pump();
     POINT o{0, 0};
     ClientToScreen(h, &o);
@@ -35,14 +36,17 @@ TEST_F(Hooks, MenuCommandsAndClassMenusGoThroughTheHooks) {
     std::vector<WPARAM> commands;
     std::vector<HMENU> destroyed;
     userHooks().trackMenu = [&](HWND, WPARAM cmd, LPARAM) { commands.push_back(cmd); };
-    userHooks().loadMenu = [](HINSTANCE, LPCSTR name) { return IS_INTRESOURCE(name) ? HMENU(900 + LOWORD(reinterpret_cast<uintptr_t>(name))) : HMENU(); };
+    userHooks().loadMenu = [](HINSTANCE, LPCSTR name) {
+        return IS_INTRESOURCE(name) ? HMENU(900 + LOWORD(reinterpret_cast<uintptr_t>(name))) : HMENU();
+    };
     userHooks().destroyMenu = [&](HMENU m) { destroyed.push_back(m); };
     WNDCLASS wc;
     wc.lpfnWndProc = recordingProc;
     wc.lpszMenuName = MAKEINTRESOURCE(1);
     wc.lpszClassName = "WithMenu";
     ASSERT_TRUE(RegisterClass(&wc));
-    HWND h = CreateWindow("WithMenu", "m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
+    HWND h = CreateWindow("WithMenu", "m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(),
+                          HINSTANCE(), nullptr);
     pump();
     click(100, 30);  // on the menu bar
     display().advance(1000);
@@ -95,10 +99,12 @@ TEST_F(Hooks, ForeignWindowsHaveTitlesButNoPixels) {
     EXPECT_TRUE(IsWindowVisible(other));
     EXPECT_FALSE(IsIconic(other));
     std::vector<HWND> all;
-    EnumWindows([](HWND h, LPARAM l) {
-        reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&all));
+    EnumWindows(
+        [](HWND h, LPARAM l) {
+            reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
     EXPECT_NE(std::find(all.begin(), all.end(), other), all.end());
     EXPECT_EQ(WindowFromPoint(POINT{100, 100}), mine);
     EXPECT_EQ(SendMessage(other, WM_USER, 0, 0), 0);

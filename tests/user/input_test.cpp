@@ -42,7 +42,8 @@ TEST_F(Input, DoubleClicksOnlyForClassesThatAskQuicklyAndClose) {
 TEST_F(Input, DisabledWindowsGetNoInputAndBeep) {
     HWND frame = topLevel("Frame", 0, 0, 300, 300);
     HWND kid = child(frame, 1, 20, 20, 100, 100);
-    HWND dialog = CreateWindow("Rec", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 350, 50, 200, 150, frame, HMENU(), HINSTANCE(), nullptr);
+    HWND dialog = CreateWindow("Rec", "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 350, 50, 200, 150, frame, HMENU(),
+                               HINSTANCE(), nullptr);
     EnableWindow(frame, FALSE);  // as a modal dialog does with its owner
     pump();
     messageLog().clear();

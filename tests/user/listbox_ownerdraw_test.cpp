@@ -139,7 +139,11 @@ TEST_F(OwnerDrawTest, MeasureOnceAtCreationThenDrawWithTheFlagsOfEachChange) {
         {[&] { run("key DOWN"); }, {"1 FOCUS -", "1 SELECT -", "2 SELECT SF", "2 FOCUS SF"}},
         {[&] { run("key DOWN"); }, {}},  // the last item: nothing changes, nothing is drawn
         {[&] { SetFocus(parent); }, {"2 FOCUS S"}},
-        {[&] { EnableWindow(l, FALSE); pump(); }, {"0 ENTIRE D", "1 ENTIRE D", "2 ENTIRE SD"}},
+        {[&] {
+             EnableWindow(l, FALSE);
+             pump();
+         },
+         {"0 ENTIRE D", "1 ENTIRE D", "2 ENTIRE SD"}},
     };
     for (Step& s : steps) {
         drawn.clear();
@@ -225,10 +229,23 @@ TEST_F(OwnerDrawTest, AnInvertingOwnerAlwaysShowsTheTrueState) {
     GetWindowRect(l, &w);
     std::string downArrow = "click " + at(w.right - 5, w.bottom - 5), upArrow = "click " + at(w.right - 5, w.top + 5);
     std::vector<std::string> steps = {
-        "key DOWN", "key DOWN", "key NEXT", "key DOWN", "key END", "key PRIOR", "key UP", "key HOME",
-        upArrow, downArrow, "wait 1000\n" + downArrow, "key DOWN", "wait 1000\n" + downArrow, "key UP",
+        "key DOWN",
+        "key DOWN",
+        "key NEXT",
+        "key DOWN",
+        "key END",
+        "key PRIOR",
+        "key UP",
+        "key HOME",
+        upArrow,
+        downArrow,
+        "wait 1000\n" + downArrow,
+        "key DOWN",
+        "wait 1000\n" + downArrow,
+        "key UP",
         "wait 1000\nclick " + at(w.left + 50, w.top + 2 * kRow + 10),
-        "wait 1000\ndrag " + at(w.left + 50, w.top + 10) + " " + at(w.left + 50, w.bottom + 30), "type i",
+        "wait 1000\ndrag " + at(w.left + 50, w.top + 10) + " " + at(w.left + 50, w.bottom + 30),
+        "type i",
     };
     for (const std::string& s : steps) {
         run(s);
@@ -246,11 +263,12 @@ TEST_F(OwnerDrawTest, AnInvertingOwnerAlwaysShowsTheTrueState) {
     expectPicture(l, "reset");
 
     // The same for a multiple-selection list, whose Space toggles one row at a time.
-    HWND m = control("LISTBOX", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTIPLESEL | WS_BORDER | WS_VSCROLL, kId + 1, 300, 10,
-                     200, 5 * kRow + 2);
+    HWND m = control("LISTBOX", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTIPLESEL | WS_BORDER | WS_VSCROLL, kId + 1,
+                     300, 10, 200, 5 * kRow + 2);
     for (int i = 0; i < 8; ++i) lb(m, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("m" + std::to_string(i)).c_str()));
     SetFocus(m);
-    for (const char* s : {"key SPACE", "key DOWN", "key DOWN", "key SPACE", "key END", "key SPACE", "key HOME", "key SPACE"}) {
+    for (const char* s :
+         {"key SPACE", "key DOWN", "key DOWN", "key SPACE", "key END", "key SPACE", "key HOME", "key SPACE"}) {
         run(s);
         expectPicture(m, s);
     }

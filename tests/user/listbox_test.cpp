@@ -1,7 +1,7 @@
 // The LISTBOX control: items, sorting, searching, selection by messages, keys and mouse,
 // notifications, tab stops, the scroll bar, the storage limit and painting.
-#include "editlist_test_support.h"
 #include "platform/user/listbox.h"
+#include "editlist_test_support.h"
 
 namespace usertest {
 namespace {
@@ -83,8 +83,8 @@ TEST_F(ListBox, FindStringByPrefixFromAfterTheStartWrapping) {
         LRESULT found;
     } cases[] = {
         {LB_FINDSTRING, -1, "ap", 0},
-        {LB_FINDSTRING, 0, "AP", 4},   // from after item 0
-        {LB_FINDSTRING, 4, "ap", 0},   // wraps round
+        {LB_FINDSTRING, 0, "AP", 4},  // from after item 0
+        {LB_FINDSTRING, 4, "ap", 0},  // wraps round
         {LB_FINDSTRING, 1, "ban", 2},
         {LB_FINDSTRING, 5, "BAN", 1},
         {LB_FINDSTRING, -1, "cherry pie", LB_ERR},
@@ -113,7 +113,7 @@ TEST_F(ListBox, SingleSelectionByMessagesFollowsInsertsAndDeletes) {
     EXPECT_EQ(selected(l), std::vector<int>{2});
     EXPECT_EQ(lb(l, LB_SETCURSEL, 9), LB_ERR);
     EXPECT_EQ(lb(l, LB_GETCURSEL), 2);
-    EXPECT_EQ(lb(l, LB_SETSEL, TRUE, 1), LB_ERR);      // only for multiple selection
+    EXPECT_EQ(lb(l, LB_SETSEL, TRUE, 1), LB_ERR);  // only for multiple selection
     EXPECT_EQ(lb(l, LB_GETSELCOUNT), LB_ERR);
     EXPECT_EQ(lb(l, LB_GETSEL, 7), LB_ERR);
     lb(l, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("new"));
@@ -153,21 +153,11 @@ TEST_F(ListBox, KeysMoveTheSelectionAndScroll) {
         int cursel, top;
     } steps[] = {
         {"key DOWN", 0, 0},  // with nothing selected the first arrow selects the caret's item
-        {"key DOWN", 1, 0},
-        {"key UP\nkey UP", 0, 0},
-        {"key NEXT", 4, 0},  // a page is the rows shown less one
-        {"key NEXT", 8, 4},
-        {"key END", 14, 10},
-        {"key DOWN", 14, 10},
-        {"key PRIOR", 10, 10},
-        {"key HOME", 0, 0},
-        {"key RIGHT", 1, 0},
-        {"key LEFT", 0, 0},
-        {"type b", 12, 8},  // the next item that begins with the letter
-        {"type B", 13, 9},
-        {"type b", 12, 9},  // cycling round
-        {"type c", 14, 10},
-        {"type x", 14, 10},
+        {"key DOWN", 1, 0},  {"key UP\nkey UP", 0, 0}, {"key NEXT", 4, 0},  // a page is the rows shown less one
+        {"key NEXT", 8, 4},  {"key END", 14, 10},      {"key DOWN", 14, 10}, {"key PRIOR", 10, 10}, {"key HOME", 0, 0},
+        {"key RIGHT", 1, 0}, {"key LEFT", 0, 0},       {"type b", 12, 8},  // the next item that begins with the letter
+        {"type B", 13, 9},   {"type b", 12, 9},                            // cycling round
+        {"type c", 14, 10},  {"type x", 14, 10},
     };
     for (const Step& s : steps) {
         run(s.keys);
@@ -448,8 +438,10 @@ TEST_F(ListBox, TheWindowDumpShowsItemsAndSelection) {
     dumpWindows(out);
     std::string dump = out.str();
     EXPECT_NE(dump.find("class=\"LISTBOX\" id=301"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("count=2 selcount=1 caret=0 top=0\n      item=0 sel=0 text=\"one\"\n      item=1 sel=1 text=\"t\\\"wo\"\n"),
-              std::string::npos)
+    EXPECT_NE(
+        dump.find(
+            "count=2 selcount=1 caret=0 top=0\n      item=0 sel=0 text=\"one\"\n      item=1 sel=1 text=\"t\\\"wo\"\n"),
+        std::string::npos)
         << dump;
     EXPECT_NE(dump.find("text=\"text\""), std::string::npos);
     EXPECT_NE(dump.find("sel=1,3 modified=0\n"), std::string::npos) << dump;

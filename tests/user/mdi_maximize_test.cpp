@@ -172,7 +172,8 @@ TEST_F(MdiMax, ANormalChildsSystemMenuOpensUnderItsBoxAndTellsTheFrame) {
     GetWindowRect(a, &box);
     runWithMdiKeys();
     pump();
-    EXPECT_EQ(items, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE, 0, SC_NEXTWINDOW}));
+    EXPECT_EQ(items, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE, 0,
+                                        SC_NEXTWINDOW}));
     // Under the child's system-menu box, at the child's left edge.
     EXPECT_GT(popup.top, box.top);
     EXPECT_LT(popup.top, box.top + 30);

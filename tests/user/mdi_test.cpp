@@ -50,7 +50,8 @@ TEST_F(Mdi, CreatedChildrenAreNumberedListedAndTheNewestIsActive) {
     EXPECT_EQ(toB[0].lParam, MAKELONG(c.value, b.value));
     EXPECT_EQ(toC[0].lParam, MAKELONG(c.value, b.value));
     std::string name = messageName(WM_MDIACTIVATE);
-    EXPECT_EQ(trace({{b.value, "B"}, {c.value, "C"}}, {WM_MDIACTIVATE}), (std::vector<std::string>{"B " + name + " 0", "C " + name + " 1"}));
+    EXPECT_EQ(trace({{b.value, "B"}, {c.value, "C"}}, {WM_MDIACTIVATE}),
+              (std::vector<std::string>{"B " + name + " 0", "C " + name + " 1"}));
 
     // A class that does not exist: no child and nothing listed.
     EXPECT_FALSE(newChild("X", 0, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, "NoSuchClass"));
@@ -173,7 +174,9 @@ TEST_F(Mdi, AChildsNewTitleReachesTheWindowList) {
     makeMdi();
     HWND a = newChild("A");
     SetWindowText(a, "C:\\DOS\\*.*");
-    EXPECT_EQ(windowList(), (std::vector<std::string>{"-", "&1 C:\\DOS\\*.*"  "*"}));
+    EXPECT_EQ(windowList(), (std::vector<std::string>{"-",
+                                                      "&1 C:\\DOS\\*.*"
+                                                      "*"}));
     // Past nine entries the numbers lose their access letter.
     for (int i = 0; i < 9; ++i) newChild("N");
     EXPECT_EQ(windowList().back(), "10 N*");
@@ -190,7 +193,7 @@ TEST_F(Mdi, SetMenuMovesTheWindowListAndTheMergedBoxes) {
     HMENU old(static_cast<WORD>(SendMessage(client, WM_MDISETMENU, FALSE, MAKELONG(other.value, list.value))));
     EXPECT_EQ(old, menu);
     EXPECT_EQ(GetMenu(frame), other);
-    EXPECT_EQ(GetMenuItemCount(menu), 2);  // the old bar lost the boxes
+    EXPECT_EQ(GetMenuItemCount(menu), 2);        // the old bar lost the boxes
     EXPECT_EQ(GetMenuItemCount(windowMenu), 3);  // and the old window menu its list
     EXPECT_EQ(GetSubMenu(other, 0), GetSystemMenu(a, FALSE));
     EXPECT_EQ(GetMenuItemID(other, GetMenuItemCount(other) - 1), SC_RESTORE);
@@ -232,7 +235,9 @@ TEST_F(Mdi, TheWindowDumpShowsTheActiveChildAndOpenMenus) {
     std::snprintf(expected, sizeof expected, "activeChild=%04x maximizedChild=0000 children=1", a.value);
     EXPECT_NE(dump.find(expected), std::string::npos) << dump;
     EXPECT_NE(dump.find("class=\"#32768\""), std::string::npos) << dump;
-    EXPECT_NE(dump.find("selected=0 items=\"&Cascade\",\"&Tile\",\"&Arrange icons\",-,\"&1 A\"[checked]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("selected=0 items=\"&Cascade\",\"&Tile\",\"&Arrange icons\",-,\"&1 A\"[checked]"),
+              std::string::npos)
+        << dump;
 }
 
 }  // namespace

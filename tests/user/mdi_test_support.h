@@ -31,12 +31,8 @@ inline LRESULT childProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 inline const MENUITEMTEMPLATE kMdiMenu[] = {
-    {MF_POPUP, 0, "&File"},
-    {MF_END, 26, "&New"},
-    {MF_POPUP | MF_END, 0, "&Window"},
-    {0, 80, "&Cascade"},
-    {0, 81, "&Tile"},
-    {MF_END, 82, "&Arrange icons"},
+    {MF_POPUP, 0, "&File"}, {MF_END, 26, "&New"}, {MF_POPUP | MF_END, 0, "&Window"},
+    {0, 80, "&Cascade"},    {0, 81, "&Tile"},     {MF_END, 82, "&Arrange icons"},
 };
 
 constexpr UINT kFirstChild = 4096;
@@ -63,16 +59,16 @@ protected:
     void makeMdi() {
         menu = LoadMenuIndirect(kMdiMenu);
         windowMenu = GetSubMenu(menu, 1);
-        frame = CreateWindow("Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 600, 400, HWND(), menu,
-                             HINSTANCE(), nullptr);
+        frame = CreateWindow("Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 600, 400,
+                             HWND(), menu, HINSTANCE(), nullptr);
         CLIENTCREATESTRUCT ccs;
         ccs.hWindowMenu = windowMenu;
         ccs.idFirstChild = kFirstChild;
         RECT r;
         GetClientRect(frame, &r);
         // The program's own spelling of the class: names compare without regard to case.
-        client = CreateWindow("mdiClient", "", WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0, r.right,
-                              r.bottom, frame, HMENU(3244), HINSTANCE(), &ccs);
+        client = CreateWindow("mdiClient", "", WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+                              r.right, r.bottom, frame, HMENU(3244), HINSTANCE(), &ccs);
         clientWindow() = client;
         answerIdle(frame);
         pump();

@@ -20,7 +20,8 @@ Seen look() {
         HMENU m = popupMenu(p);
         s.open.push_back(m);
         for (int i = 0; i < GetMenuItemCount(m); ++i)
-            if (GetMenuState(m, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) s.selectedIds.push_back(GetMenuItemID(m, i));
+            if (GetMenuState(m, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE)
+                s.selectedIds.push_back(GetMenuItemID(m, i));
     }
     return s;
 }
@@ -45,7 +46,7 @@ TEST_F(MenuKeys, AltSelectsTheBarAndArrowsEnterChooseAnItem) {
         tap(VK_RETURN);
     });
     pump();
-    EXPECT_TRUE(afterAlt.open.empty());  // the title is selected, its popup not open
+    EXPECT_TRUE(afterAlt.open.empty());                                   // the title is selected, its popup not open
     EXPECT_EQ(GetMenuState(menu, kFile, MF_BYPOSITION) & MF_HILITE, 0u);  // no highlight left after the menu
     EXPECT_EQ(received(frame, WM_MENUSELECT).at(0).wParam, file.value);
     EXPECT_EQ(afterDown.open, (std::vector<HMENU>{file}));
@@ -124,7 +125,8 @@ TEST_F(MenuKeys, LeftAndRightMoveBetweenPopupsAndToTheSystemMenu) {
         tap(VK_ESCAPE);
     });
     pump();
-    EXPECT_EQ(shown, (std::vector<HMENU>{GetSubMenu(menu, kFile), GetSubMenu(menu, kEdit), sys, GetSubMenu(menu, kHelp)}));
+    EXPECT_EQ(shown,
+              (std::vector<HMENU>{GetSubMenu(menu, kFile), GetSubMenu(menu, kEdit), sys, GetSubMenu(menu, kHelp)}));
     EXPECT_TRUE(session.starvations().empty());
 }
 

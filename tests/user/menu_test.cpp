@@ -39,7 +39,7 @@ TEST_F(MenuApi, ItemsAreFoundByPositionAndByCommandThroughPopups) {
     EXPECT_EQ(GetSubMenu(file, 0), HMENU());
     EXPECT_EQ(GetMenuItemID(file, 0), 26u);
     EXPECT_EQ(GetMenuItemID(file, 1), 28u);
-    EXPECT_EQ(GetMenuItemID(file, 2), 0u);  // a separator
+    EXPECT_EQ(GetMenuItemID(file, 2), 0u);     // a separator
     EXPECT_EQ(GetMenuItemID(file, 3), kNone);  // a popup
     EXPECT_EQ(GetMenuItemID(file, 9), kNone);
     EXPECT_EQ(GetMenuItemID(sort, 0), 113u);
@@ -138,9 +138,12 @@ TEST_F(MenuApi, TheHelpItemEndsTheBarAtTheRight) {
     // "\b" at the start of the text and MF_HELP do the same.
     for (bool byFlag : {false, true}) {
         HMENU bar = CreateMenu();
-        for (int i = 0; i < 2; ++i) AppendMenu(bar, MF_POPUP, static_cast<UINT>(CreatePopupMenu().value), i ? "&Two" : "&One");
-        AppendMenu(bar, MF_POPUP | (byFlag ? MF_HELP : 0), static_cast<UINT>(CreatePopupMenu().value), byFlag ? "&Help" : "\b&Help");
-        HWND w = CreateWindow("Rec", "W", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 200, HWND(), bar, HINSTANCE(), nullptr);
+        for (int i = 0; i < 2; ++i)
+            AppendMenu(bar, MF_POPUP, static_cast<UINT>(CreatePopupMenu().value), i ? "&Two" : "&One");
+        AppendMenu(bar, MF_POPUP | (byFlag ? MF_HELP : 0), static_cast<UINT>(CreatePopupMenu().value),
+                   byFlag ? "&Help" : "\b&Help");
+        HWND w = CreateWindow("Rec", "W", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 200, HWND(), bar, HINSTANCE(),
+                              nullptr);
         RECT client, one = barItem(w, 0), two = barItem(w, 1), help = barItem(w, 2);
         GetClientRect(w, &client);
         POINT origin{0, 0};
@@ -161,7 +164,8 @@ TEST_F(MenuApi, ANarrowWindowWrapsItsBarIntoMoreRows) {
     MoveWindow(frame, 0, 0, 120, 300, TRUE);
     RECT narrow;
     GetClientRect(frame, &narrow);
-    RECT file = barItem(frame, kFile), edit = barItem(frame, kEdit), go = barItem(frame, kGo), help = barItem(frame, kHelp);
+    RECT file = barItem(frame, kFile), edit = barItem(frame, kEdit), go = barItem(frame, kGo),
+         help = barItem(frame, kHelp);
     EXPECT_EQ(edit.top, file.top);
     EXPECT_GT(go.top, file.top);  // "&Go" does not fit beside File and Edit
     EXPECT_GE(help.top, go.top);

@@ -32,7 +32,9 @@ protected:
     void paintWith(HWND h, COLORREF c) {
         paintWith(h, [c] { return c; });
     }
-    HWND popup(const char* title, int x, int y, int w, int h) { return topLevel(title, x, y, w, h, WS_POPUP | WS_VISIBLE); }
+    HWND popup(const char* title, int x, int y, int w, int h) {
+        return topLevel(title, x, y, w, h, WS_POPUP | WS_VISIBLE);
+    }
 };
 
 TEST_F(Paint, ACoveredWindowNeverPaintsOverTheWindowAboveIt) {
@@ -162,7 +164,7 @@ TEST_F(Paint, ScrollWindowMovesVisiblePixelsAndInvalidatesTheRest) {
     InvalidateRect(h, &pending, FALSE);
     offset = 20;
     ScrollWindow(h, 0, -20, nullptr, nullptr);
-    EXPECT_EQ(pixel(50, 0), rgb(band(0)));   // moved up, not painted yet
+    EXPECT_EQ(pixel(50, 0), rgb(band(0)));  // moved up, not painted yet
     EXPECT_EQ(pixel(50, 150), rgb(band(150)));
     RECT u;
     ASSERT_TRUE(GetUpdateRect(h, &u, FALSE));
@@ -237,7 +239,8 @@ TEST_F(Paint, FrameGeometryAndColoursFollowActivation) {
 }
 
 TEST_F(Paint, MenuBarAndScrollBarsTakeTheirPlaceInTheFrame) {
-    HWND m = CreateWindow("Rec", "m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(77), HINSTANCE(), nullptr);
+    HWND m = CreateWindow("Rec", "m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(77), HINSTANCE(),
+                          nullptr);
     RECT c;
     GetClientRect(m, &c);
     EXPECT_EQ(c.bottom, 200 - 24 - 19 - 5);
@@ -254,14 +257,15 @@ struct HitCase {
 TEST_F(Paint, HitTestCodesOfTheFrame) {
     HWND w = topLevel("hit", 100, 100, 300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL);
     const HitCase cases[] = {
-        {101, 101, HTTOPLEFT},  {250, 101, HTTOP},        {101, 200, HTLEFT},    {398, 200, HTRIGHT},
-        {399, 299, HTBOTTOMRIGHT}, {101, 298, HTBOTTOMLEFT}, {250, 298, HTBOTTOM}, {110, 110, HTSYSMENU},
-        {250, 110, HTCAPTION},  {390, 110, HTMAXBUTTON},  {370, 110, HTMINBUTTON}, {250, 200, HTCLIENT},
-        {390, 200, HTVSCROLL},  {250, 290, HTHSCROLL},    {390, 290, HTGROWBOX}, {50, 50, HTNOWHERE},
+        {101, 101, HTTOPLEFT},     {250, 101, HTTOP},        {101, 200, HTLEFT},      {398, 200, HTRIGHT},
+        {399, 299, HTBOTTOMRIGHT}, {101, 298, HTBOTTOMLEFT}, {250, 298, HTBOTTOM},    {110, 110, HTSYSMENU},
+        {250, 110, HTCAPTION},     {390, 110, HTMAXBUTTON},  {370, 110, HTMINBUTTON}, {250, 200, HTCLIENT},
+        {390, 200, HTVSCROLL},     {250, 290, HTHSCROLL},    {390, 290, HTGROWBOX},   {50, 50, HTNOWHERE},
     };
     for (const HitCase& k : cases)
         EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(k.x, k.y)), k.expected) << k.x << "," << k.y;
-    HWND menu = CreateWindow("Rec", "m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(77), HINSTANCE(), nullptr);
+    HWND menu = CreateWindow("Rec", "m", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, HWND(), HMENU(77),
+                             HINSTANCE(), nullptr);
     EXPECT_EQ(SendMessage(menu, WM_NCHITTEST, 0, MAKELPARAM(100, 30)), HTMENU);
     HWND bordered = child(menu, 1, 10, 10, 50, 50, WS_CHILD | WS_VISIBLE | WS_BORDER);
     POINT p{10, 10};

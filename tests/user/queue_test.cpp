@@ -98,12 +98,18 @@ struct TranslateCase {
 
 TEST_F(Queue, TranslateMessageMakesTheCharactersWindowsMakes) {
     const TranslateCase cases[] = {
-        {'A', 'a', false, false, WM_CHAR, 'a'},     {'A', 'A', false, false, WM_CHAR, 'A'},
-        {'A', 0, true, false, WM_CHAR, 1},          {'Z', 26, true, false, WM_CHAR, 26},
-        {VK_RETURN, 13, false, false, WM_CHAR, 13}, {VK_ESCAPE, 0, false, false, WM_CHAR, 27},
-        {VK_BACK, 8, false, false, WM_CHAR, 8},     {VK_TAB, 0, false, false, WM_CHAR, 9},
-        {'F', 'f', false, true, WM_SYSCHAR, 'f'},   {VK_F5, 0, false, false, 0, 0},
-        {'5', '5', true, false, 0, 0},              {VK_SPACE, ' ', false, false, WM_CHAR, ' '},
+        {'A', 'a', false, false, WM_CHAR, 'a'},
+        {'A', 'A', false, false, WM_CHAR, 'A'},
+        {'A', 0, true, false, WM_CHAR, 1},
+        {'Z', 26, true, false, WM_CHAR, 26},
+        {VK_RETURN, 13, false, false, WM_CHAR, 13},
+        {VK_ESCAPE, 0, false, false, WM_CHAR, 27},
+        {VK_BACK, 8, false, false, WM_CHAR, 8},
+        {VK_TAB, 0, false, false, WM_CHAR, 9},
+        {'F', 'f', false, true, WM_SYSCHAR, 'f'},
+        {VK_F5, 0, false, false, 0, 0},
+        {'5', '5', true, false, 0, 0},
+        {VK_SPACE, ' ', false, false, WM_CHAR, ' '},
     };
     HWND h = topLevel("k", 0, 0, 100, 100);
     pump();
@@ -142,7 +148,8 @@ TEST_F(Queue, KeyMessagesCarryWindowsKeyData) {
     pump();
     std::vector<Logged> keys;
     for (const Logged& l : messageLog())
-        if (l.hwnd == h && l.message >= WM_KEYDOWN && l.message <= WM_SYSKEYUP && l.message != WM_CHAR && l.message != WM_SYSCHAR)
+        if (l.hwnd == h && l.message >= WM_KEYDOWN && l.message <= WM_SYSKEYUP && l.message != WM_CHAR &&
+            l.message != WM_SYSCHAR)
             keys.push_back(l);
     ASSERT_EQ(keys.size(), 5u);
     auto bits = [](const Logged& l) { return static_cast<DWORD>(l.lParam); };
@@ -150,7 +157,7 @@ TEST_F(Queue, KeyMessagesCarryWindowsKeyData) {
     EXPECT_EQ(bits(keys[0]), 0x01000001u);  // repeat count 1, extended
     EXPECT_EQ(bits(keys[1]), 0x41000001u);  // previous state down
     EXPECT_EQ(keys[2].message, WM_KEYUP);
-    EXPECT_EQ(bits(keys[2]), 0xC0000001u);  // released (this key-up came without the extended flag)
+    EXPECT_EQ(bits(keys[2]), 0xC0000001u);      // released (this key-up came without the extended flag)
     EXPECT_EQ(keys[3].message, WM_SYSKEYDOWN);  // Alt itself
     EXPECT_EQ(keys[4].message, WM_SYSKEYDOWN);
     EXPECT_EQ(bits(keys[4]), 0x20000001u | ('x' << 16));  // Alt held, the typed character in bits 16-23

@@ -53,7 +53,12 @@ TEST_F(ScrollBar, ClicksOnArrowsAndPageAreas) {
     click(287, 30);
     click(287, 185);
     click(287, 120);
-    EXPECT_EQ(scrolls(), (Codes{{SB_LINEUP, 0}, {SB_ENDSCROLL, 0}, {SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}));
+    EXPECT_EQ(scrolls(), (Codes{{SB_LINEUP, 0},
+                                {SB_ENDSCROLL, 0},
+                                {SB_LINEDOWN, 0},
+                                {SB_ENDSCROLL, 0},
+                                {SB_PAGEDOWN, 0},
+                                {SB_ENDSCROLL, 0}}));
     SetScrollPos(h, SB_VERT, 100, TRUE);
     messageLog().clear();
     click(287, 120);  // now above the thumb; a quick second click scrolls as well

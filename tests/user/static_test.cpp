@@ -15,7 +15,8 @@ protected:
         pump();
     }
     HWND label(DWORD style, const char* text, int x, int y, int w, int h) {
-        return CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, HMENU(1), HINSTANCE(), nullptr);
+        return CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, HMENU(1), HINSTANCE(),
+                            nullptr);
     }
     // The columns and rows of a rectangle that hold text pixels.
     RECT inkBounds(int x0, int y0, int x1, int y1, uint32_t ink) {
@@ -38,7 +39,8 @@ TEST_F(Statics, LabelsAlignTheirTextLeftCentredOrRight) {
     label(SS_RIGHT, "Text", 0, 60, 200, 20);
     pump();
     uint32_t ink = sys(COLOR_WINDOWTEXT);
-    RECT left = inkBounds(0, 0, 200, 20, ink), centre = inkBounds(0, 30, 200, 50, ink), right = inkBounds(0, 60, 200, 80, ink);
+    RECT left = inkBounds(0, 0, 200, 20, ink), centre = inkBounds(0, 30, 200, 50, ink),
+         right = inkBounds(0, 60, 200, 80, ink);
     int width = left.right - left.left;
     EXPECT_GT(width, 10);
     EXPECT_LT(left.left, 3);
@@ -71,7 +73,8 @@ TEST_F(Statics, AnAmpersandUnderlinesTheNextLetterUnlessNoPrefix) {
     label(SS_LEFT, "Name", 0, 60, 100, 20);
     pump();
     uint32_t ink = sys(COLOR_WINDOWTEXT);
-    RECT prefixed = inkBounds(0, 0, 100, 20, ink), literal = inkBounds(0, 30, 100, 50, ink), plain = inkBounds(0, 60, 100, 80, ink);
+    RECT prefixed = inkBounds(0, 0, 100, 20, ink), literal = inkBounds(0, 30, 100, 50, ink),
+         plain = inkBounds(0, 60, 100, 80, ink);
     EXPECT_LE(std::abs((prefixed.right - prefixed.left) - (plain.right - plain.left)), 1) << "the & takes no room";
     EXPECT_GT(prefixed.bottom - prefixed.top, plain.bottom - plain.top) << "the underline";
     EXPECT_GT(literal.right - literal.left, plain.right - plain.left) << "the & is shown";
@@ -90,7 +93,8 @@ TEST_F(Statics, AnIconStaticShowsASystemIconAtIconSize) {
     for (int y = 20; y < 52; ++y)
         for (int x = 20; x < 52; ++x) drawn += pixel(x, y) != sys(COLOR_WINDOW);
     EXPECT_GT(drawn, 50);
-    EXPECT_EQ(SendMessage(icon, STM_SETICON, LoadIcon(HINSTANCE(), IDI_HAND).value, 0), static_cast<LRESULT>(shown.value));
+    EXPECT_EQ(SendMessage(icon, STM_SETICON, LoadIcon(HINSTANCE(), IDI_HAND).value, 0),
+              static_cast<LRESULT>(shown.value));
     pump();
     EXPECT_EQ(SendMessage(icon, STM_GETICON, 0, 0), static_cast<LRESULT>(LoadIcon(HINSTANCE(), IDI_HAND).value));
 }

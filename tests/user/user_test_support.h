@@ -62,20 +62,52 @@ inline void registerTestClasses() {
 // Readable names of the messages the tests look at.
 inline std::string messageName(UINT m) {
     static const std::map<UINT, const char*> names = {
-        {WM_CREATE, "CREATE"}, {WM_DESTROY, "DESTROY"}, {WM_MOVE, "MOVE"}, {WM_SIZE, "SIZE"},
-        {WM_ACTIVATE, "ACTIVATE"}, {WM_SETFOCUS, "SETFOCUS"}, {WM_KILLFOCUS, "KILLFOCUS"}, {WM_ENABLE, "ENABLE"},
-        {WM_PAINT, "PAINT"}, {WM_CLOSE, "CLOSE"}, {WM_ERASEBKGND, "ERASEBKGND"}, {WM_SHOWWINDOW, "SHOWWINDOW"},
-        {WM_ACTIVATEAPP, "ACTIVATEAPP"}, {WM_SETCURSOR, "SETCURSOR"}, {WM_MOUSEACTIVATE, "MOUSEACTIVATE"},
-        {WM_GETMINMAXINFO, "GETMINMAXINFO"}, {WM_NCCREATE, "NCCREATE"}, {WM_NCDESTROY, "NCDESTROY"},
-        {WM_NCCALCSIZE, "NCCALCSIZE"}, {WM_NCHITTEST, "NCHITTEST"}, {WM_NCPAINT, "NCPAINT"},
-        {WM_NCACTIVATE, "NCACTIVATE"}, {WM_KEYDOWN, "KEYDOWN"}, {WM_KEYUP, "KEYUP"}, {WM_CHAR, "CHAR"},
-        {WM_SYSKEYDOWN, "SYSKEYDOWN"}, {WM_SYSKEYUP, "SYSKEYUP"}, {WM_SYSCHAR, "SYSCHAR"}, {WM_TIMER, "TIMER"},
-        {WM_HSCROLL, "HSCROLL"}, {WM_VSCROLL, "VSCROLL"}, {WM_MOUSEMOVE, "MOUSEMOVE"},
-        {WM_LBUTTONDOWN, "LBUTTONDOWN"}, {WM_LBUTTONUP, "LBUTTONUP"}, {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
-        {WM_RBUTTONDOWN, "RBUTTONDOWN"}, {WM_RBUTTONUP, "RBUTTONUP"}, {WM_PARENTNOTIFY, "PARENTNOTIFY"},
-        {WM_WINDOWPOSCHANGING, "WINDOWPOSCHANGING"}, {WM_WINDOWPOSCHANGED, "WINDOWPOSCHANGED"},
-        {WM_SYSCOMMAND, "SYSCOMMAND"}, {WM_CHILDACTIVATE, "CHILDACTIVATE"}, {WM_NCLBUTTONDOWN, "NCLBUTTONDOWN"},
-        {WM_NCLBUTTONDBLCLK, "NCLBUTTONDBLCLK"}, {WM_NCMOUSEMOVE, "NCMOUSEMOVE"}, {WM_NCLBUTTONUP, "NCLBUTTONUP"},
+        {WM_CREATE, "CREATE"},
+        {WM_DESTROY, "DESTROY"},
+        {WM_MOVE, "MOVE"},
+        {WM_SIZE, "SIZE"},
+        {WM_ACTIVATE, "ACTIVATE"},
+        {WM_SETFOCUS, "SETFOCUS"},
+        {WM_KILLFOCUS, "KILLFOCUS"},
+        {WM_ENABLE, "ENABLE"},
+        {WM_PAINT, "PAINT"},
+        {WM_CLOSE, "CLOSE"},
+        {WM_ERASEBKGND, "ERASEBKGND"},
+        {WM_SHOWWINDOW, "SHOWWINDOW"},
+        {WM_ACTIVATEAPP, "ACTIVATEAPP"},
+        {WM_SETCURSOR, "SETCURSOR"},
+        {WM_MOUSEACTIVATE, "MOUSEACTIVATE"},
+        {WM_GETMINMAXINFO, "GETMINMAXINFO"},
+        {WM_NCCREATE, "NCCREATE"},
+        {WM_NCDESTROY, "NCDESTROY"},
+        {WM_NCCALCSIZE, "NCCALCSIZE"},
+        {WM_NCHITTEST, "NCHITTEST"},
+        {WM_NCPAINT, "NCPAINT"},
+        {WM_NCACTIVATE, "NCACTIVATE"},
+        {WM_KEYDOWN, "KEYDOWN"},
+        {WM_KEYUP, "KEYUP"},
+        {WM_CHAR, "CHAR"},
+        {WM_SYSKEYDOWN, "SYSKEYDOWN"},
+        {WM_SYSKEYUP, "SYSKEYUP"},
+        {WM_SYSCHAR, "SYSCHAR"},
+        {WM_TIMER, "TIMER"},
+        {WM_HSCROLL, "HSCROLL"},
+        {WM_VSCROLL, "VSCROLL"},
+        {WM_MOUSEMOVE, "MOUSEMOVE"},
+        {WM_LBUTTONDOWN, "LBUTTONDOWN"},
+        {WM_LBUTTONUP, "LBUTTONUP"},
+        {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
+        {WM_RBUTTONDOWN, "RBUTTONDOWN"},
+        {WM_RBUTTONUP, "RBUTTONUP"},
+        {WM_PARENTNOTIFY, "PARENTNOTIFY"},
+        {WM_WINDOWPOSCHANGING, "WINDOWPOSCHANGING"},
+        {WM_WINDOWPOSCHANGED, "WINDOWPOSCHANGED"},
+        {WM_SYSCOMMAND, "SYSCOMMAND"},
+        {WM_CHILDACTIVATE, "CHILDACTIVATE"},
+        {WM_NCLBUTTONDOWN, "NCLBUTTONDOWN"},
+        {WM_NCLBUTTONDBLCLK, "NCLBUTTONDBLCLK"},
+        {WM_NCMOUSEMOVE, "NCMOUSEMOVE"},
+        {WM_NCLBUTTONUP, "NCLBUTTONUP"},
     };
     auto it = names.find(m);
     return it != names.end() ? it->second : "0x" + std::to_string(m);
@@ -117,7 +149,8 @@ protected:
                   const char* cls = "Rec") {
         return CreateWindow(cls, title, style, x, y, w, h, HWND(), HMENU(), HINSTANCE(), nullptr);
     }
-    HWND child(HWND parent, int id, int x, int y, int w, int h, DWORD style = WS_CHILD | WS_VISIBLE, const char* cls = "Rec") {
+    HWND child(HWND parent, int id, int x, int y, int w, int h, DWORD style = WS_CHILD | WS_VISIBLE,
+               const char* cls = "Rec") {
         return CreateWindow(cls, "", style, x, y, w, h, parent, HMENU(id), HINSTANCE(), nullptr);
     }
 

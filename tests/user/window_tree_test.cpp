@@ -14,8 +14,8 @@ TEST_F(WindowTree, CreationSendsItsMessagesInWindowsOrder) {
     auto t = trace({{f.value, "F"}, {c.value, "C"}},
                    {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_PARENTNOTIFY});
     std::vector<std::string> expected = {
-        "F GETMINMAXINFO 0", "F NCCREATE 0", "F NCCALCSIZE 0", "F CREATE 0", "F SIZE 0", "F MOVE 0",
-        "C NCCREATE 0",      "C NCCALCSIZE 0", "C CREATE 0",   "C SIZE 0",   "C MOVE 0", "F PARENTNOTIFY 1",
+        "F GETMINMAXINFO 0", "F NCCREATE 0",   "F NCCALCSIZE 0", "F CREATE 0", "F SIZE 0", "F MOVE 0",
+        "C NCCREATE 0",      "C NCCALCSIZE 0", "C CREATE 0",     "C SIZE 0",   "C MOVE 0", "F PARENTNOTIFY 1",
     };
     EXPECT_EQ(t, expected);
     EXPECT_EQ(GetParent(c), f);
@@ -45,7 +45,8 @@ TEST_F(WindowTree, RefusalsDuringCreationDestroyTheWindow) {
         wc.lpszClassName = name.c_str();
         ASSERT_TRUE(RegisterClass(&wc));
         messageLog().clear();
-        HWND h = CreateWindow(name.c_str(), "x", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, HWND(), HMENU(), HINSTANCE(), nullptr);
+        HWND h = CreateWindow(name.c_str(), "x", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, HWND(), HMENU(),
+                              HINSTANCE(), nullptr);
         EXPECT_FALSE(h) << name;
         ASSERT_FALSE(messageLog().empty());
         HWND made = messageLog().front().hwnd;
@@ -66,8 +67,9 @@ TEST_F(WindowTree, DestroySendsDestroyDownAndNcDestroyUp) {
     ASSERT_TRUE(DestroyWindow(owner));
     auto t = trace({{owner.value, "O"}, {a.value, "A"}, {a1.value, "A1"}, {b.value, "B"}, {popup.value, "P"}},
                    {WM_DESTROY, WM_NCDESTROY});
-    std::vector<std::string> expected = {"P DESTROY 0", "P NCDESTROY 0", "O DESTROY 0",   "A DESTROY 0",   "A1 DESTROY 0",
-                                         "B DESTROY 0", "A1 NCDESTROY 0", "A NCDESTROY 0", "B NCDESTROY 0", "O NCDESTROY 0"};
+    std::vector<std::string> expected = {"P DESTROY 0",   "P NCDESTROY 0", "O DESTROY 0",    "A DESTROY 0",
+                                         "A1 DESTROY 0",  "B DESTROY 0",   "A1 NCDESTROY 0", "A NCDESTROY 0",
+                                         "B NCDESTROY 0", "O NCDESTROY 0"};
     EXPECT_EQ(t, expected);
     for (HWND h : {owner, a, a1, b, popup}) EXPECT_FALSE(IsWindow(h));
     EXPECT_FALSE(DestroyWindow(owner));
@@ -167,10 +169,11 @@ TEST_F(WindowTree, WindowWordsLongsAndSubclassing) {
     EXPECT_EQ(GetWindowLong(h, GWL_STYLE) & WS_POPUP, static_cast<LONG_PTR>(WS_POPUP));
     static WNDPROC previous;
     static int seen;
-    previous = reinterpret_cast<WNDPROC>(SetWindowLong(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
-        if (m == WM_USER) ++seen;
-        return CallWindowProc(previous, w, m, wp, lp);
-    })));
+    previous = reinterpret_cast<WNDPROC>(
+        SetWindowLong(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+                          if (m == WM_USER) ++seen;
+                          return CallWindowProc(previous, w, m, wp, lp);
+                      })));
     EXPECT_EQ(previous, &recordingProc);
     messageLog().clear();
     SendMessage(h, WM_USER, 1, 2);

@@ -84,7 +84,8 @@ protected:
                   "  if read -r line; then echo \"stdin:$line\"; else echo stdin:eof; fi\n"
                   "  if [ -e /proc/$$/fd/7 ]; then echo fd7:open; else echo fd7:closed; fi\n"
                   "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
-                  "} > '" + rec + ".tmp' && mv '" + rec + ".tmp' '" + rec + "'\n",
+                  "} > '" +
+                      rec + ".tmp' && mv '" + rec + ".tmp' '" + rec + "'\n",
                   0755);
     }
 
@@ -94,7 +95,8 @@ protected:
         writeFile(path,
                   "#!/bin/sh\n"
                   "i=0\n"
-                  "while [ ! -e '" + release.string() + "' ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i+1)); done\n",
+                  "while [ ! -e '" +
+                      release.string() + "' ] && [ $i -lt 2000 ]; do sleep 0.01; i=$((i+1)); done\n",
                   0755);
     }
 

@@ -54,7 +54,8 @@ TEST_F(ExecTest, FileNamesWithShellCharactersArriveAsOnePlainArgument) {
     ASSERT_EQ(dosChangeDirectory("c:\\odd"), 0);
     const std::string alias = dosNameIn("c:\\odd2", "*.*");
 
-    Record r = run("c:\\rec.exe a$b&c!.txt c:\\odd2\\" + alias + " $(touch${IFS}pwned) `touch${IFS}pwned` ;touch|pwned");
+    Record r =
+        run("c:\\rec.exe a$b&c!.txt c:\\odd2\\" + alias + " $(touch${IFS}pwned) `touch${IFS}pwned` ;touch|pwned");
     const std::vector<std::string> expected = {
         (drive / "odd/a$b&c!.txt").string(),
         (drive / "odd2/it's;(x) {y}~`#%^.txt").string(),
@@ -81,10 +82,13 @@ TEST_F(ExecTest, ProgramsSectionMapsDosNamesToHostCommands) {
     writeRecorder(bin / "zanrec");
     writeFile(drive / "docs/readme.txt", "r");
     writeFile(drive / "tools/build.bat", "@echo off\r\n");
-    writeWinIni("[Programs]\n"
-                "notiz.exe = zanrec --view  fixed\n"
-                "c:\\apps\\EDIT.COM=" + (bin / "zanrec").string() + " --edit\n"
-                "build.bat=zanrec --make\n");
+    writeWinIni(
+        "[Programs]\n"
+        "notiz.exe = zanrec --view  fixed\n"
+        "c:\\apps\\EDIT.COM=" +
+        (bin / "zanrec").string() +
+        " --edit\n"
+        "build.bat=zanrec --make\n");
     ASSERT_EQ(dosChangeDirectory("c:\\docs"), 0);
     const std::string readme = (drive / "docs/readme.txt").string();
     struct Case {
@@ -93,8 +97,8 @@ TEST_F(ExecTest, ProgramsSectionMapsDosNamesToHostCommands) {
     };
     const Case cases[] = {
         {"notiz.exe readme.txt", {"--view", "fixed", readme}},
-        {"C:\\ANY\\NOTIZ.EXE", {"--view", "fixed"}},  // matched by the file name alone
-        {"edit.com readme.txt", {"--edit", readme}},   // the key's path does not count
+        {"C:\\ANY\\NOTIZ.EXE", {"--view", "fixed"}},    // matched by the file name alone
+        {"edit.com readme.txt", {"--edit", readme}},    // the key's path does not count
         {"c:\\tools\\build.bat -a", {"--make", "-a"}},  // a batch file runs only through its entry
     };
     for (const Case& c : cases) {
@@ -141,15 +145,15 @@ TEST_F(ExecTest, FailuresGiveDosCodes) {
         {"nothere.exe a.txt", 2},
         {"c:\\nodir\\prog.exe", 3},
         {"x:\\prog.exe", 3},
-        {"plain.exe", 5},           // no execute permission
-        {"c:\\docs", 5},            // a directory
-        {"zanrec.com", 5},          // an existing file of the listing is not exchanged for a PATH program
-        {"tool.exe", 5},            // a link to a program outside the drive
-        {"garbage.exe", 11},        // not an executable format of the host
-        {"run.bat", 11},            // a batch file without a [Programs] entry
-        {"c:\\tools\\conv.bat", 2}, // a batch name does not stand for the host program conv
-        {"c:\\zanrec.exe", 2},      // a name with a path is not looked up on the PATH
-        {"lost.exe", 2},            // a [Programs] command whose program does not exist
+        {"plain.exe", 5},            // no execute permission
+        {"c:\\docs", 5},             // a directory
+        {"zanrec.com", 5},           // an existing file of the listing is not exchanged for a PATH program
+        {"tool.exe", 5},             // a link to a program outside the drive
+        {"garbage.exe", 11},         // not an executable format of the host
+        {"run.bat", 11},             // a batch file without a [Programs] entry
+        {"c:\\tools\\conv.bat", 2},  // a batch name does not stand for the host program conv
+        {"c:\\zanrec.exe", 2},       // a name with a path is not looked up on the PATH
+        {"lost.exe", 2},             // a [Programs] command whose program does not exist
         {"bad.exe", 5},
     };
     for (const Case& c : cases) EXPECT_EQ(WinExec(c.commandLine, SW_SHOWNORMAL), c.code) << "'" << c.commandLine << "'";
