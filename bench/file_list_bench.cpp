@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/listing_format.h"
+#include "core/listing_paths.h"
+#include "core/listing_read.h"
+#include "core/message_service.h"
+#include "core/panel_messages.h"
 #include "panels/file_list.h"
-#include "panels/listing_format.h"
-#include "panels/listing_paths.h"
-#include "panels/listing_read.h"
-#include "panels/panel_messages.h"
 #include "panels/panel_window.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
@@ -29,9 +32,6 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
-#include "shell/message_box.h"
-#include "tools/bitmap_cache.h"
 
 namespace {
 
@@ -118,14 +118,16 @@ HWND makeHost() {
     return host;
 }
 
-}  // namespace
-
-int ShowMessage(HWND, int, LPCSTR) {
+// The messages the program would show are counted, not shown.
+int countMessage(HWND, int, LPCSTR) {
     ++messagesShown;
     return MESSAGE_OK;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
+    SetMessageService(countMessage);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     HeadlessSession session(640, 480);
     app.instance = registerProgramResources();

@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "panels/listing_read.h"
-#include "panels/listing_sort.h"
+#include "core/app_state.h"
+#include "core/listing_read.h"
+#include "core/listing_sort.h"
+#include "core/message_service.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
-#include "shell/message_box.h"
 
 extern char** environ;
 
@@ -69,14 +69,16 @@ int searchOnly(const char* searchPath) {
     return items;
 }
 
-}  // namespace
-
-int ShowMessage(HWND, int, LPCSTR) {
+// The messages the program would show are counted, not shown.
+int countMessage(HWND, int, LPCSTR) {
     ++messagesShown;
     return MESSAGE_OK;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
+    SetMessageService(countMessage);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     app.instance = registerProgramResources();
     dosResetDrives();

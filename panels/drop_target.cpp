@@ -1,10 +1,13 @@
 // The drop of a file list's selection onto another panel's list.
 #include "panels/drop_target.h"
 
+#include "core/operation_word.h"
+#include "resources/command_ids.h"
+
 WORD dropOperation(BYTE selectionKind, bool shift, ConfirmBits confirmations) {
     WORD operation;
-    if (selectionKind == KIND_DIRECTORY) operation = shift ? DROP_MOVE_TREES : DROP_COPY_TREES;
-    else operation = shift ? DROP_MOVE_FILES : DROP_COPY_FILES;
+    if (selectionKind == KIND_DIRECTORY) operation = shift ? CMD_MOVE_TREE : CMD_COPY_TREE;
+    else operation = shift ? CMD_RENAME : CMD_COPY;
     if (!(confirmations & CONFIRM_MOUSE)) operation |= OPERATION_NO_TARGET_DIALOG;
     return operation;
 }

@@ -2,17 +2,9 @@
 // the one entry that hands it to the copy and move operations.
 #pragma once
 
-#include "panels/listing_records.h"
+#include "core/listing_records.h"
+#include "core/settings_bits.h"
 #include "platform/win16.h"
-#include "shell/settings_bits.h"
-
-// The commands a drop starts (their menu command ids).
-constexpr WORD DROP_COPY_FILES = 32;  // "&Copy....."
-constexpr WORD DROP_MOVE_FILES = 33;  // "&Rename..."
-constexpr WORD DROP_COPY_TREES = 35;  // "C&opy tree..."
-constexpr WORD DROP_MOVE_TREES = 36;  // "&Move tree..."
-// Bit 14 of an operation word: the operation starts without its target dialog.
-constexpr WORD OPERATION_NO_TARGET_DIALOG = 0x4000;
 
 // The operation word of a drop: copy (Shift up at the release) or move (Shift down), of trees when
 // the selection holds directories, of files otherwise; without the target dialog unless

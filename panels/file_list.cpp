@@ -2,9 +2,9 @@
 // panel's state and the selection helpers the other parts share.
 #include "panels/file_list.h"
 
+#include "core/app_state.h"
+#include "core/panel_messages.h"
 #include "panels/file_list_internal.h"
-#include "panels/panel_messages.h"
-#include "shell/app_state.h"
 
 ListDragState listDrag;
 

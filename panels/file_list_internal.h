@@ -2,8 +2,8 @@
 // the selection and focus helpers, and the message handlers that the window procedure calls.
 #pragma once
 
+#include "core/listing_records.h"
 #include "panels/file_list.h"
-#include "panels/listing_records.h"
 #include "panels/panel_window.h"
 #include "platform/win16.h"
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/panel_messages.h"
 #include "panels/file_list_internal.h"
-#include "panels/panel_messages.h"
-#include "shell/app_state.h"
 
 namespace {
 

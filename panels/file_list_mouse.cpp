@@ -3,11 +3,11 @@
 #include <strings.h>
 #include <algorithm>
 
+#include "core/app_state.h"
+#include "core/listing_selection.h"
 #include "panels/drop_target.h"
 #include "panels/file_list_internal.h"
-#include "panels/listing_selection.h"
 #include "platform/win16/mdi.h"
-#include "shell/app_state.h"
 
 namespace {
 

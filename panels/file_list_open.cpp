@@ -8,13 +8,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/listing_filter.h"
+#include "core/listing_paths.h"
+#include "core/message_service.h"
+#include "core/panel_messages.h"
+#include "core/settings.h"
 #include "panels/file_list_internal.h"
-#include "panels/listing_filter.h"
-#include "panels/listing_paths.h"
-#include "panels/panel_messages.h"
-#include "shell/app_state.h"
-#include "shell/message_box.h"
-#include "shell/settings.h"
+#include "resources/string_ids.h"
 
 namespace {
 

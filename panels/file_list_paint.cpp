@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/listing_format.h"
 #include "panels/file_list_internal.h"
-#include "panels/listing_format.h"
-#include "shell/app_state.h"
-#include "tools/bitmap_cache.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // uncover are painted.
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "panels/file_list_internal.h"
-#include "shell/app_state.h"
 
 void scrollVertically(HWND list, PanelState& state, WPARAM code, int position) {
     const int rows = visibleRows(state);

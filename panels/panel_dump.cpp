@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "core/app_state.h"
 #include "panels/panel_window.h"
 #include "platform/user/automation.h"
-#include "shell/app_state.h"
 
 namespace {
 

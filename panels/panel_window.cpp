@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
-#include "panels/listing_format.h"
+#include "core/app_state.h"
+#include "core/listing_format.h"
+#include "core/message_service.h"
+#include "core/panel_section.h"
 #include "panels/panel_dump.h"
 #include "panels/panel_window_internal.h"
-#include "shell/app_state.h"
-#include "shell/message_box.h"
-#include "shell/panel_section.h"
+#include "resources/string_ids.h"
 
 namespace {
 

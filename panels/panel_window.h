@@ -2,8 +2,8 @@
 // through its file list control and owns the PanelState behind it.
 #pragma once
 
-#include "panels/listing_records.h"
-#include "panels/panel_messages.h"
+#include "core/listing_records.h"
+#include "core/panel_messages.h"
 #include "platform/win16.h"
 
 // Window words of a panel (the class has 12 extra bytes).

@@ -3,12 +3,12 @@
 // list's focus rectangle.
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/bar_messages.h"
+#include "core/listing_paths.h"
 #include "panels/file_list.h"
-#include "panels/listing_paths.h"
 #include "panels/panel_window_internal.h"
-#include "shell/app_state.h"
-#include "tools/drive_bar.h"
-#include "tools/icon_menu.h"
+#include "resources/command_ids.h"
 
 namespace panel_window {
 
@@ -121,7 +121,7 @@ void onMdiActivate(HWND panel, bool activated) {
 
 void markDriveOnBar(char drive) {
     if (app.driveBar && drive >= 'a' && drive <= 'z') {
-        SendMessage(app.driveBar, ICM_MARK, DRIVE_COMMAND_BASE + (drive - 'a' + 1), 0);
+        SendMessage(app.driveBar, ICM_MARK, driveCommand(drive - 'a' + 1), 0);
     }
 }
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panels/listing_format.h"
-#include "panels/listing_paths.h"
-#include "panels/listing_read.h"
+#include "core/app_state.h"
+#include "core/listing_format.h"
+#include "core/listing_paths.h"
+#include "core/listing_read.h"
+#include "core/panel_section.h"
 #include "panels/panel_window_internal.h"
 #include "platform/dos.h"
-#include "shell/app_state.h"
-#include "shell/panel_section.h"
 
 namespace panel_window {
 

@@ -2,7 +2,7 @@
 // directory just left.
 #include <cstring>
 
-#include "panels/listing_paths.h"
+#include "core/listing_paths.h"
 #include "panels/panel_window_internal.h"
 
 namespace {

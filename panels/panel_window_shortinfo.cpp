@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "panels/listing_format.h"
-#include "panels/listing_selection.h"
+#include "core/app_state.h"
+#include "core/listing_format.h"
+#include "core/listing_selection.h"
 #include "panels/panel_window_internal.h"
-#include "shell/app_state.h"
 
 namespace panel_window {
 

@@ -77,7 +77,10 @@ constexpr WORD CMD_FIRST_FIXED = 16;
 constexpr WORD CMD_LAST_FIXED = 159;      // the fixed commands' information texts lie at id + 256
 constexpr WORD CMD_FIRST_SHORTCUT = 256;  // item i of the Change-fast popup is 256 + i
 constexpr WORD CMD_LAST_SHORTCUT = 288;
-constexpr WORD CMD_FIRST_DRIVE = 1025;  // drive A; 1024 + drive number
-constexpr WORD CMD_LAST_DRIVE = 1050;
+constexpr WORD CMD_FIRST_DRIVE = 1025;    // drive A
+constexpr WORD CMD_LAST_DRIVE = 1050;     // drive Z
 constexpr WORD CMD_RESTORE_PANEL = 1306;  // lParam: the panel section
 constexpr WORD CMD_FIRST_WINDOW = 4096;   // the MDI window list
+
+// The command of drive `driveNumber` (1 = A): 1025 to 1050.
+constexpr WORD driveCommand(int driveNumber) { return static_cast<WORD>(CMD_FIRST_DRIVE - 1 + driveNumber); }

@@ -1,5 +1,5 @@
 // The commands of the frame itself: help and the popups opened at the mouse.
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "shell/commands_internal.h"
 
 namespace commands {

@@ -1,6 +1,6 @@
 // The commands that close panels and change their drive.
-#include "panels/panel_messages.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
+#include "core/panel_messages.h"
 #include "shell/commands_internal.h"
 
 namespace commands {

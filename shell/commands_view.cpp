@@ -2,11 +2,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/settings.h"
 #include "panels/panel_window.h"
-#include "shell/app_state.h"
 #include "shell/commands_internal.h"
 #include "shell/message_box.h"
-#include "shell/settings.h"
 
 namespace commands {
 

@@ -2,12 +2,12 @@
 // carries it out, and every command ending with an empty menu-information line.
 #include "shell/dispatch.h"
 
-#include "panels/panel_messages.h"
+#include "core/app_state.h"
+#include "core/menu_info.h"
+#include "core/panel_messages.h"
 #include "panels/panel_window.h"
 #include "resources/command_ids.h"
-#include "shell/app_state.h"
 #include "shell/commands_internal.h"
-#include "shell/menu_info.h"
 #include "shell/setup_dialog.h"
 
 using namespace commands;
@@ -24,7 +24,7 @@ constexpr DWORD HELP_PROCEDURES_CONTEXT = 600;
 
 void dispatch(HWND frame, WORD command, LPARAM lParam) {
     if (command >= CMD_FIRST_DRIVE && command <= CMD_LAST_DRIVE) {
-        changeDrive(command - (CMD_FIRST_DRIVE - 1));
+        changeDrive(command - driveCommand(0));
         return;
     }
     if (command >= CMD_FIRST_SHORTCUT && command <= CMD_LAST_SHORTCUT) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "tools/icon_menu.h"
 
 namespace {

@@ -4,15 +4,16 @@
 
 #include <vector>
 
-#include "panels/panel_messages.h"
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/menu_info.h"
+#include "core/panel_messages.h"
+#include "core/settings.h"
 #include "resources/menu.h"
-#include "shell/app_state.h"
 #include "shell/dispatch.h"
 #include "shell/frame_layout.h"
-#include "shell/menu_info.h"
+#include "shell/menu_select.h"
 #include "shell/message_box.h"
-#include "shell/settings.h"
-#include "tools/bitmap_cache.h"
 
 namespace {
 

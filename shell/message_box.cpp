@@ -1,4 +1,4 @@
-// The message service: ShowMessage with its two tables of messages, and the confirmation dialog
+// The message service: ShowMessageBox with its two tables of messages, and the confirmation dialog
 // 71 (MESSBOXPROC) that offers Yes, No, All, Cancel and Help.
 #include "shell/message_box.h"
 
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/app_state.h"
 #include "resources/dialogs.h"
-#include "shell/app_state.h"
 #include "shell/message_dialog.h"
 
 namespace {
@@ -204,7 +204,7 @@ BOOL MESSBOXPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-int ShowMessage(HWND owner, int number, LPCSTR text) {
+int ShowMessageBox(HWND owner, int number, LPCSTR text) {
     const HWND focus = GetFocus();
     const int result =
         number < FIRST_DIALOG_MESSAGE ? showStandardBox(owner, number) : showConfirmationBox(owner, number, text);

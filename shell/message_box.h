@@ -1,18 +1,9 @@
-// The one message and confirmation service of the program.
+// The shell's message service: the standard box for the messages below 112, the confirmation
+// dialog 71 for the others. Start-up installs it as the program's ShowMessage.
 #pragma once
 
+#include "core/message_service.h"
 #include "platform/win16.h"
 
-// Results of ShowMessage.
-constexpr int MESSAGE_OK = 1;
-constexpr int MESSAGE_CANCEL = 2;
-constexpr int MESSAGE_YES = 6;
-constexpr int MESSAGE_NO = 7;
-constexpr int MESSAGE_ALL = 8;
-
-// "Not enough memory!"
-constexpr int MSG_NOT_ENOUGH_MEMORY = 1;
-
-// Shows message `number` modally over `owner`, with `text` (or none) in place of its "~", and
-// returns the button pressed: MESSAGE_OK, MESSAGE_CANCEL, MESSAGE_YES, MESSAGE_NO or MESSAGE_ALL.
-int ShowMessage(HWND owner, int number, LPCSTR text);
+// Shows message `number` as ShowMessage describes (core/message_service.h).
+int ShowMessageBox(HWND owner, int number, LPCSTR text);

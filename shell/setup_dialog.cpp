@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/settings.h"
 #include "platform/dos.h"
 #include "resources/dialogs.h"
-#include "shell/app_state.h"
-#include "shell/settings.h"
 #include "tools/drive_bar.h"
 
 namespace {

@@ -2,30 +2,27 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/screen_metrics.h"
+#include "core/settings.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "resources/pictures.h"
-#include "shell/app_state.h"
 #include "shell/frame_window.h"
-#include "shell/settings.h"
+#include "shell/message_box.h"
 #include "shell/setup_dialog.h"
 #include "shell/win_main.h"
-#include "tools/bitmap_cache.h"
 #include "tools/drive_bar.h"
 #include "tools/function_bar.h"
 
 namespace {
 
 // String-table ids of the names the start uses.
-constexpr UINT DISPLAY_DEVICE_STRING = 18;  // "DISPLAY"
-constexpr UINT FRAME_TITLE_STRING = 19;     // "Kestrel for Windows"
-constexpr UINT FRAME_CLASS_STRING = 16;     // "ZANMAIN"
-constexpr UINT HELP_FILE_STRING = 26;       // "ZAN.HLP"
-
-// The library's pictures whose sizes give the drive buttons and the symbol column.
-constexpr int DRIVE_PICTURE = 2;
-constexpr int SYMBOL_PICTURE = 9;
+constexpr UINT FRAME_TITLE_STRING = 19;  // "Kestrel for Windows"
+constexpr UINT FRAME_CLASS_STRING = 16;  // "ZANMAIN"
+constexpr UINT HELP_FILE_STRING = 26;    // "ZAN.HLP"
 
 constexpr int kShortDirLimit = 63;
 // A hand-edited NUMPANELS below this still opens two panels: the program keeps at least two.
@@ -33,12 +30,6 @@ constexpr int kMinimumPanels = 2;
 
 constexpr WORD kDragCursorIds[DRAG_CURSOR_COUNT] = {CURSOR_LIST,     CURSOR_DROPCOPY,   CURSOR_DROPMOVE, CURSOR_NODROP,
                                                     CURSOR_SELECTUP, CURSOR_SELECTDOWN, CURSOR_SELECT};
-
-SIZE pictureSize(int id) {
-    BITMAP bm;
-    if (HBITMAP bitmap = GetBarBitmap(id)) GetObject(bitmap, sizeof bm, &bm);
-    return SIZE{bm.bmWidth, bm.bmHeight};
-}
 
 bool createFrame() {
     char className[16], title[64];
@@ -119,29 +110,10 @@ void showFrame(int showCommand) {
 
 }  // namespace
 
-void MeasureScreenMetrics() {
-    char device[16];
-    LoadString(app.instance, DISPLAY_DEVICE_STRING, device, sizeof device);
-    HDC ic = CreateIC(device, nullptr, nullptr, nullptr);
-    TEXTMETRIC tm;
-    GetTextMetrics(ic, &tm);
-    DeleteDC(ic);
-    app.metrics.charWidth = static_cast<WORD>(tm.tmAveCharWidth);
-    const int line = tm.tmHeight + 1;
-    app.metrics.lineHeight = static_cast<WORD>(line % 2 ? line + 1 : line);
-    app.metrics.maxCharWidth = static_cast<WORD>(tm.tmMaxCharWidth);
-}
-
-void MeasureCellSizes() {
-    const SIZE drive = pictureSize(DRIVE_PICTURE);
-    const int lineHeight = app.metrics.lineHeight;
-    app.driveCell.cx = drive.cx + 2 * app.metrics.charWidth + 1;
-    app.driveCell.cy = std::max(lineHeight + lineHeight / 2, static_cast<int>(drive.cy)) + 4;
-    app.symbolCellWidth = static_cast<WORD>(pictureSize(SYMBOL_PICTURE).cx + 2);
-}
-
 bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     app.instance = instance;
+    // The program's messages are shown by the shell's message box from the start.
+    SetMessageService(ShowMessageBox);
     // 1-3: the drag cursors, the bitmap library, the hourglass.
     for (int i = 0; i < DRAG_CURSOR_COUNT; ++i)
         app.dragCursors[i] = LoadCursor(instance, MAKEINTRESOURCE(kDragCursorIds[i]));

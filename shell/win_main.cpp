@@ -1,9 +1,9 @@
 // WinMain, the window classes and the message loop.
 #include "shell/win_main.h"
 
+#include "core/app_state.h"
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
-#include "shell/app_state.h"
 #include "shell/frame_window.h"
 #include "tools/icon_menu.h"
 

@@ -7,12 +7,6 @@
 // Registers the program's window classes in their order; stops at the first that fails.
 bool RegisterWindowClasses(HINSTANCE instance);
 
-// The display font's metrics into app.metrics (line height even), as start-up measures them.
-void MeasureScreenMetrics();
-// The drive button and symbol column sizes into app.driveCell and app.symbolCellWidth, from the
-// bitmap library's pictures and app.metrics.
-void MeasureCellSizes();
-
 // The start-up sequence: the library, the metrics, the frame with its MDI client, the settings,
 // the bars, the setup dialog at the first start, the panels of the last run, the show, the
 // accelerators (into `accelerators`) and the Auto Show timer. False when the frame cannot be made.

@@ -4,9 +4,10 @@
 
 #include <cctype>
 
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
 #include "platform/dos.h"
-#include "shell/app_state.h"
-#include "tools/bitmap_cache.h"
+#include "resources/command_ids.h"
 #include "tools/icon_menu.h"
 
 namespace {
@@ -62,7 +63,7 @@ HWND CreateDriveBar(HWND frame) {
         if (letter < 'a' || letter > 'z') continue;
         const int driveNumber = letter - 'a' + 1;
         buttons[count].bitmapId = queryDriveKind(driveNumber);
-        buttons[count].commandId = static_cast<WORD>(DRIVE_COMMAND_BASE + driveNumber);
+        buttons[count].commandId = driveCommand(driveNumber);
         ++count;
     }
     const SIZE cell = app.driveCell;

@@ -5,8 +5,6 @@
 #include "platform/win16.h"
 
 constexpr int DRIVE_BAR_ID = 4091;
-// Drive commands are DRIVE_COMMAND_BASE + drive number: 1025 (A) to 1050 (Z).
-constexpr WORD DRIVE_COMMAND_BASE = 1024;
 
 // The kinds of drive; the values are the ids of their pictures in the bitmap library.
 enum DriveKind : WORD {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/app_state.h"
-#include "shell/settings.h"
-#include "tools/bitmap_cache.h"
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/settings.h"
 #include "tools/icon_menu.h"
 
 FunctionBarBits functionBarBits;

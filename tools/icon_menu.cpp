@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "tools/bitmap_cache.h"
+#include "core/bitmap_cache.h"
 
 namespace {
 

@@ -3,15 +3,8 @@
 // drive bar and the function bar are icon menus.
 #pragma once
 
+#include "core/bar_messages.h"
 #include "platform/win16.h"
-
-// The bar's messages.
-// Size query: lParam's low word is the width on offer; the result is MAKELONG(preferred width,
-// preferred height). The layout is not changed.
-constexpr UINT ICM_SIZEQUERY = WM_USER;
-// Marks the button whose command id is wParam with a focus rectangle; an id that no button has
-// removes the mark.
-constexpr UINT ICM_MARK = WM_USER + 1;
 
 // One button: a picture of the bitmap library and the command it sends.
 struct IconButton {

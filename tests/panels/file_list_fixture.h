@@ -19,12 +19,15 @@
 #include <thread>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/listing_format.h"
+#include "core/listing_paths.h"
+#include "core/listing_read.h"
+#include "core/panel_messages.h"
+#include "core/screen_metrics.h"
 #include "drive_fixture.h"
 #include "panels/file_list.h"
-#include "panels/listing_format.h"
-#include "panels/listing_paths.h"
-#include "panels/listing_read.h"
-#include "panels/panel_messages.h"
 #include "panels/panel_window.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
@@ -33,11 +36,8 @@
 #include "platform/kernel/profile_testing.h"
 #include "platform/user/automation.h"
 #include "platform/win16.h"
+#include "recording_messages.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
-#include "shell/win_main.h"
-#include "show_message_double.h"
-#include "tools/bitmap_cache.h"
 
 namespace filelist_test {
 
@@ -156,6 +156,7 @@ inline LRESULT hostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
 class FileListTest : public listing_test::DriveFixture {
 protected:
     HeadlessSession session{640, 480};
+    testsupport::RecordingMessages messages;
     HWND frame;
     HWND hostA;
     HWND hostB;
@@ -169,7 +170,6 @@ protected:
         profile::setWinIniPath(settings + "/win.ini");
         profile::testing::clearCache();
         requests() = Requests{};
-        show_message_double::reset();
         listDrag = ListDragState{};
         app = AppState{};
         app.instance = registerProgramResources();

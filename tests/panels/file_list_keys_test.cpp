@@ -228,7 +228,7 @@ TEST_F(FileListKeys, EnterGoesIntoADirectoryAndUpAgainOntoTheDirectoryLeft) {
     run("key RETURN\n");
     EXPECT_STREQ(stateOf(hostA).path, "\\a\\");
     EXPECT_EQ(indexOf(hostA, "bb"), -1);
-    EXPECT_TRUE(show_message_double::calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
 }
 
 TEST_F(FileListKeys, EnterDoesNothingWhenTheCursorRowIsOutOfView) {

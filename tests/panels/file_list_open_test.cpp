@@ -119,7 +119,7 @@ TEST_F(FileListOpen, AnAssociationNamesTheFileInPlaceOfItsLastCaret) {
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.arguments);
     }
     EXPECT_TRUE(requests().frameCommands.empty());
-    EXPECT_TRUE(show_message_double::calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
 }
 
 TEST_F(FileListOpen, AFileWithoutAssociationOpensTheStartCommand) {
@@ -134,7 +134,7 @@ TEST_F(FileListOpen, AFileWithoutAssociationOpensTheStartCommand) {
         run("key RETURN\n");
         EXPECT_EQ(requests().frameCommands, std::vector<WPARAM>{23});
     }
-    EXPECT_TRUE(show_message_double::calls().empty());
+    EXPECT_TRUE(messages.calls().empty());
     EXPECT_FALSE(fs::exists(recordFile));
 }
 
@@ -144,9 +144,9 @@ TEST_F(FileListOpen, AFailedStartShowsTheCommandLineAndKeepsTheFrame) {
     app.options = OPTION_MINIMIZE_ON_RUN;
     makeHosts();
     run("key RETURN\n");
-    ASSERT_EQ(show_message_double::calls().size(), 1u);
-    EXPECT_EQ(show_message_double::calls()[0].number, 130);
-    EXPECT_EQ(show_message_double::calls()[0].text, "nothere.exe readme.txt");
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].number, 130);
+    EXPECT_EQ(messages.calls()[0].text, "nothere.exe readme.txt");
     EXPECT_FALSE(IsIconic(frame));
 }
 

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/screen_metrics.h"
 #include "panels/file_list.h"
 #include "panels/panel_dump.h"
 #include "panels/panel_window.h"
@@ -26,14 +29,13 @@
 #include "platform/kernel/profile_testing.h"
 #include "platform/user/automation.h"
 #include "platform/win16.h"
+#include "recording_messages.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
 #include "shell/dispatch.h"
 #include "shell/win_main.h"
-#include "tools/bitmap_cache.h"
 #include "tools/icon_menu.h"
 
 namespace panel_test {
@@ -90,6 +92,7 @@ struct PanelView {
 class PanelFixture : public ::testing::Test {
 protected:
     HeadlessSession session{640, 480};
+    testsupport::RecordingMessages messages;
     std::string dir_;
     std::string c_;
     std::vector<std::string> folders_;

@@ -1,7 +1,7 @@
 // The panel messages: the title, path relations, drive changes, display options, change notices,
 // saving, and going to the root and up one level.
+#include "core/listing_format.h"
 #include "panel_fixture.h"
-#include "panels/listing_format.h"
 
 namespace panel_test {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "panel_fixture.h"
 #include "panels/panel_window_internal.h"
-#include "show_message_double.h"
 
 namespace panel_test {
 namespace {
@@ -65,7 +64,7 @@ TEST_F(Panels, CreationRestoresItsSectionUnderTheOptions) {
     for (const Case& c : cases) {
         app.options = c.options;
         makeCurrent("c:\\");
-        show_message_double::reset();
+        messages.clear();
         const HWND panel = openPanel(c.section);
         ++count;
         const PanelView v = view(panel);
@@ -74,7 +73,7 @@ TEST_F(Panels, CreationRestoresItsSectionUnderTheOptions) {
         EXPECT_EQ(v.state.sortOrder, c.sortOrder) << c.title;
         EXPECT_EQ(v.names(), c.names) << c.title;
         EXPECT_EQ(app.panelCount, count);
-        EXPECT_TRUE(show_message_double::calls().empty());
+        EXPECT_TRUE(messages.calls().empty());
         // The list fills the client area (DISPOPT 95 has no short-info line) and has the focus.
         const HWND list = panelList(panel);
         ASSERT_TRUE(IsWindow(list));
@@ -319,12 +318,12 @@ TEST_F(Panels, DestructionReleasesTheStateAndTheApplicationForgetsThePanel) {
 TEST_F(Panels, WithoutMemoryForItsStateAPanelSaysSoAndLivesWithoutStateAndList) {
     file("a");
     const HWND other = openPanel();
-    show_message_double::reset();
+    messages.clear();
     SetAllocationFailure(1);
     const HWND panel = openPanel();
     ASSERT_TRUE(IsWindow(panel));
-    ASSERT_EQ(show_message_double::calls().size(), 1u);
-    EXPECT_EQ(show_message_double::calls()[0].number, 1);
+    ASSERT_EQ(messages.calls().size(), 1u);
+    EXPECT_EQ(messages.calls()[0].number, 1);
     EXPECT_EQ(app.panelCount, 2);
     EXPECT_EQ(panelStateHandle(panel), HLOCAL());
     EXPECT_EQ(panelList(panel), HWND());

@@ -8,13 +8,13 @@
 #include <map>
 #include <thread>
 
+#include "core/menu_info.h"
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/module_paths.h"
 #include "resources/command_ids.h"
-#include "shell/menu_info.h"
 #include "shell/win_main.h"
 #include "shell_fixture.h"
 

@@ -1,11 +1,12 @@
 // The running frame: start-up, layout on resize, the menu-information line, closing, saving at the
 // end, Auto Show and the commands of the shell.
+#include "core/menu_info.h"
 #include "platform/kernel/winhelp_testing.h"
 #include "program_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "shell/dispatch.h"
-#include "shell/menu_info.h"
+#include "shell/menu_select.h"
 
 namespace shelltest {
 namespace {

@@ -2,7 +2,7 @@
 // in a headless session, with a recording stand-in for the panel window class.
 #pragma once
 
-#include "panels/panel_messages.h"
+#include "core/panel_messages.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/module_paths.h"

@@ -1,11 +1,11 @@
 // The setup dialog: its proposal for the settings file, both modes, and what OK writes.
 #include <cstdlib>
 
+#include "core/settings.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/winhelp_testing.h"
 #include "resources/dialogs.h"
-#include "shell/settings.h"
 #include "shell/setup_dialog.h"
 #include "shell_fixture.h"
 

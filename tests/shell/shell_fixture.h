@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/profile_paths.h"
@@ -21,7 +22,7 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
+#include "shell/message_box.h"
 
 namespace shelltest {
 
@@ -42,6 +43,8 @@ protected:
         profile::testing::clearCache();
         app = AppState{};
         app.instance = registerProgramResources();
+        // The shell shows its messages itself, as start-up arranges.
+        SetMessageService(ShowMessageBox);
         registerScriptCommand("check", "", [this](const std::vector<std::string>& args, std::ostream&) {
             if (args.empty() || !checks.count(args[0])) return false;
             checksRun.push_back(args[0]);
@@ -53,6 +56,7 @@ protected:
         if (runner) {
             EXPECT_EQ(runner->error(), "");
         }
+        SetMessageService(nullptr);
         profile::setWinIniPath("");
         std::filesystem::remove_all(dir);
     }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "core/screen_metrics.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/module_paths.h"
@@ -21,9 +24,6 @@
 #include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
-#include "shell/app_state.h"
-#include "shell/win_main.h"
-#include "tools/bitmap_cache.h"
 #include "tools/icon_menu.h"
 
 namespace bars_test {

@@ -2,7 +2,7 @@
 // selection, and its failures.
 #include "tools/function_bar.h"
 #include "bars_fixture.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 
 namespace bars_test {
 namespace {

@@ -1,0 +1,4 @@
+// The one application state of the run.
+#include "core/app_state.h"
+
+AppState app;

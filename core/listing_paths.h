@@ -1,0 +1,52 @@
+// A panel's path bookkeeping: the current DOS drive and directory, the trailing backslash, going
+// up one level.
+#pragma once
+
+#include <cstddef>
+
+#include "core/listing_records.h"
+
+// Room for a drive, a colon and a panel path.
+constexpr int DIRECTORY_TEXT_SIZE = 128;
+
+// Mode bits of changeToPanelDirectory.
+constexpr int CHANGE_DRIVE = 0x01;
+constexpr int CHANGE_DIRECTORY = 0x02;
+
+// Results of changeToPanelDirectory.
+constexpr int CHANGE_DONE = 0;
+constexpr int CHANGE_DRIVE_FAILED = 1;
+constexpr int CHANGE_DIRECTORY_FAILED = 2;
+
+// Makes the drive (CHANGE_DRIVE) and the directory (CHANGE_DIRECTORY) of a directory text
+// current. With a state, `text` (DIRECTORY_TEXT_SIZE bytes) is first filled with its drive, ":"
+// and path; without one it holds the caller's drive, colon and path ending with a backslash.
+int changeToPanelDirectory(const PanelState* state, char* text, int mode);
+
+// Appends "\" to a non-empty text unless it ends with one. False (and nothing changed) when the
+// `size` bytes of the buffer have no room for it.
+bool addTrailingBackslash(char* text, size_t size);
+template <size_t N>
+bool addTrailingBackslash(char (&text)[N]) {
+    return addTrailingBackslash(text, N);
+}
+
+// Gives the active panel (app.activePanelState) the path "c:\dos" or "\dos": a leading drive and
+// colon set its drive; the path is stored with a trailing backslash. False, and the panel
+// unchanged, when the path does not fit the panel's path field or there is no active panel.
+bool setActivePanelPath(const char* path);
+
+// Results of cutLastComponent.
+constexpr int CUT_DONE = 0;
+constexpr int CUT_AT_ROOT = 1;
+constexpr int CUT_NAME_TOO_LONG = 2;
+
+// Removes the last directory of a path ending with a backslash (\a\b\ becomes \a\) and writes its
+// name (b) to `name` when given. CUT_AT_ROOT for the root, CUT_NAME_TOO_LONG when the name does
+// not fit the `nameSize` bytes of `name`; both change nothing.
+int cutLastComponent(char* path, char* name, size_t nameSize);
+template <size_t N>
+int cutLastComponent(char* path, char (&name)[N]) {
+    return cutLastComponent(path, name, N);
+}
+inline int cutLastComponent(char* path, std::nullptr_t) { return cutLastComponent(path, nullptr, 0); }

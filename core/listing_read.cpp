@@ -1,0 +1,203 @@
+// Reading a directory into a panel's listing: the DOS directory search, filtered and sorted, into
+// one growable block of FileEntry records.
+#include "core/listing_read.h"
+
+#include <cstring>
+
+#include "core/app_state.h"
+#include "core/listing_filter.h"
+#include "core/listing_paths.h"
+#include "core/listing_sort.h"
+#include "core/message_service.h"
+#include "platform/dos.h"
+#include "resources/string_ids.h"
+
+namespace {
+
+constexpr WORD GROWTH_STEP = 16;
+
+UINT blockBytes(WORD entries) { return static_cast<UINT>(entries) * sizeof(FileEntry); }
+
+// The growable block while it is being filled: locked, with its capacity.
+struct EntryBlock {
+    HLOCAL handle;
+    FileEntry* entries = nullptr;
+    WORD capacity = 0;
+
+    // Makes room for one more entry after `count`; false when the block cannot grow.
+    bool roomFor(WORD count) {
+        if (count < capacity) {
+            return true;
+        }
+        if (capacity > MAX_LISTING_ENTRIES - GROWTH_STEP) {
+            return false;
+        }
+        const WORD wanted = static_cast<WORD>(capacity + GROWTH_STEP);
+        LocalUnlock(handle);
+        const HLOCAL grown = LocalReAlloc(handle, blockBytes(wanted), LMEM_MOVEABLE | LMEM_ZEROINIT);
+        if (grown) {
+            handle = grown;
+            capacity = wanted;
+        }
+        entries = static_cast<FileEntry*>(LocalLock(handle));
+        return grown && entries != nullptr;
+    }
+};
+
+bool isRoot(const char* text) { return text[0] != '\0' && text[1] == ':' && text[2] == '\\' && text[3] == '\0'; }
+
+void fillUpDir(FileEntry& entry) {
+    entry = FileEntry{};
+    std::memcpy(entry.name, "..", 3);
+    entry.attributes = ATTR_DIRECTORY;
+    entry.kind = KIND_DIRECTORY;
+    entry.symbol = SYM_UPDIR;
+}
+
+// Copies at most size - 1 bytes of [begin, end) and terminates.
+void copyField(const char* begin, const char* end, char* out, size_t size) {
+    size_t length = static_cast<size_t>(end - begin);
+    if (length >= size) {
+        length = size - 1;
+    }
+    std::memcpy(out, begin, length);
+    out[length] = '\0';
+}
+
+void fillEntry(FileEntry& entry, const DosFindData& found, const char* name, const char* programList) {
+    entry.selected = 0;
+    entry.size = found.size;
+    entry.date = found.date;
+    entry.time = found.time;
+    entry.attributes = found.attribute;
+    entry.kind = (found.attribute & ATTR_DIRECTORY) ? KIND_DIRECTORY : KIND_FILE;
+    const char* end = name + std::strlen(name);
+    const char* dot = std::strchr(name + 1, '.');  // a dot in first position does not split
+    if (dot == nullptr) {
+        copyField(name, end, entry.name, sizeof entry.name);
+        entry.extension[0] = '\0';
+    } else {
+        copyField(name, dot, entry.name, sizeof entry.name);
+        copyField(dot + 1, end, entry.extension, sizeof entry.extension);
+    }
+    if (entry.kind == KIND_DIRECTORY) {
+        entry.symbol = SYM_DIRECTORY;
+    } else {
+        entry.symbol = isProgramExtension(entry.extension, programList) ? SYM_PROGRAM : SYM_FILE;
+    }
+}
+
+// Lower-cases a name of the file system's set by way of the display set.
+void lowerName(const char* found, char (&name)[sizeof DosFindData::name]) {
+    std::memcpy(name, found, sizeof name);
+    name[sizeof name - 1] = '\0';
+    OemToAnsi(name, name);
+    AnsiLower(name);
+    AnsiToOem(name, name);
+}
+
+}  // namespace
+
+WORD readDirectory(PanelState& state, char* directoryText) {
+    const bool root = isRoot(directoryText);
+
+    EntryBlock block;
+    if (state.entries) {
+        block.handle = state.entries;
+        block.capacity = state.entryCount;  // the block was shrunk to its entries
+    } else {
+        block.handle = LocalAlloc(LHND, blockBytes(GROWTH_STEP));
+        if (!block.handle) {
+            ShowMessage(app.frame, MSG_NOT_ENOUGH_MEMORY, nullptr);
+            return READ_NO_ARRAY;
+        }
+        block.capacity = GROWTH_STEP;
+        state.entries = block.handle;
+    }
+
+    state.selectionKind = KIND_FILE;
+    state.topIndex = 0;
+    state.cursorIndex = 0;
+    state.selectedCount = 0;
+
+    char programList[PROGRAM_LIST_SIZE] = {};
+    LoadString(app.instance, PROGRAM_LIST_STRING, programList, sizeof programList);
+    splitProgramList(programList);
+
+    BYTE mask = ATTR_DIRECTORY;
+    if (state.displayOptions & DISP_SYSTEM) mask |= ATTR_SYSTEM;
+    if (state.displayOptions & DISP_HIDDEN) mask |= ATTR_HIDDEN;
+
+    // A text without room for "*.*" names no directory a panel can show: nothing is found.
+    DosFindData found{};
+    const size_t textLength = std::strlen(directoryText);
+    int searchError = DOSERR_PATH_NOT_FOUND;
+    if (textLength + 4 <= DIRECTORY_TEXT_SIZE) {
+        std::memcpy(directoryText + textLength, "*.*", 4);
+        searchError = dosFindFirst(directoryText, mask, found);
+    }
+
+    if (searchError != 0 && root) {
+        LocalFree(block.handle);
+        state.entries = 0;
+        state.entryCount = 0;
+        state.directoryCount = 0;
+        state.scrollMax = 0;
+        return READ_DONE;
+    }
+
+    block.entries = static_cast<FileEntry*>(LocalLock(block.handle));
+    WORD count = 0;
+    WORD directories = 0;
+    bool grown = block.entries != nullptr;
+    if (grown && !root) {
+        grown = block.roomFor(count);
+        if (grown) {
+            fillUpDir(block.entries[count++]);
+            directories = 1;
+        }
+    }
+
+    for (int error = searchError; grown && error == 0; error = dosFindNext(found)) {
+        if (found.name[0] == '.') {
+            continue;  // the directory's own "." and ".."
+        }
+        char name[sizeof found.name];
+        lowerName(found.name, name);
+        if (!passesFilter(state, name, found.attribute)) {
+            continue;
+        }
+        if ((found.attribute & ATTR_READONLY) && !(state.displayOptions & DISP_READONLY)) {
+            continue;
+        }
+        if (!block.roomFor(count)) {
+            grown = false;
+            break;
+        }
+        fillEntry(block.entries[count], found, name, programList);
+        if (block.entries[count].kind == KIND_DIRECTORY) {
+            ++directories;
+        }
+        ++count;
+    }
+    if (!grown) {
+        ShowMessage(app.frame, MSG_NOT_ENOUGH_MEMORY, nullptr);
+    }
+
+    state.entries = block.handle;
+    state.entryCount = count;
+    state.directoryCount = directories;
+    if (block.entries != nullptr) {
+        LocalUnlock(block.handle);
+    }
+    // Shrink to the entries read; an empty listing keeps a block of one entry.
+    if (const HLOCAL shrunk = LocalReAlloc(block.handle, blockBytes(count > 0 ? count : 1), LMEM_MOVEABLE)) {
+        state.entries = shrunk;
+    }
+
+    if (!grown) {
+        return READ_NOT_GROWN;
+    }
+    sortEntries(state);
+    return READ_DONE;
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/listing_paths.h"
+#include "drive_fixture.h"
+
+namespace {
+
+using namespace listing_test;
+
+class ChangeToPanelDirectory : public DriveFixture {
+protected:
+    void SetUp() override {
+        DriveFixture::SetUp();
+        d_ = makeFolder();
+        ASSERT_TRUE(dosMapDrive('d', d_));
+        folder("dos");
+    }
+    std::string currentDirectory(int drive) const {
+        char buffer[64] = "?";
+        dosGetCurrentDirectory(drive, buffer);
+        return buffer;
+    }
+    std::string d_;
+};
+
+TEST_F(ChangeToPanelDirectory, PanelDriveAndPathBecomeCurrent) {
+    dosSelectDisk(3);
+    PanelState state{};
+    state.drive = 'c';
+    std::strcpy(state.path, "\\dos\\");
+    char text[DIRECTORY_TEXT_SIZE];
+    EXPECT_EQ(changeToPanelDirectory(&state, text, CHANGE_DRIVE | CHANGE_DIRECTORY), CHANGE_DONE);
+    EXPECT_STREQ(text, "c:\\dos\\");  // the backslash is put back
+    EXPECT_EQ(dosGetCurrentDisk(), 2);
+    EXPECT_EQ(currentDirectory(3), "DOS");
+}
+
+TEST_F(ChangeToPanelDirectory, ModesChangeOnlyWhatTheyName) {
+    char text[DIRECTORY_TEXT_SIZE] = "c:\\dos\\";
+    dosSelectDisk(3);
+    EXPECT_EQ(changeToPanelDirectory(nullptr, text, CHANGE_DIRECTORY), CHANGE_DONE);
+    EXPECT_EQ(dosGetCurrentDisk(), 3);
+    EXPECT_EQ(currentDirectory(3), "DOS");
+
+    std::strcpy(text, "c:\\");
+    EXPECT_EQ(changeToPanelDirectory(nullptr, text, CHANGE_DRIVE), CHANGE_DONE);
+    EXPECT_EQ(dosGetCurrentDisk(), 2);
+    EXPECT_EQ(currentDirectory(3), "DOS");
+    EXPECT_EQ(changeToPanelDirectory(nullptr, text, CHANGE_DIRECTORY), CHANGE_DONE);
+    EXPECT_EQ(currentDirectory(3), "");
+}
+
+TEST_F(ChangeToPanelDirectory, ReportsWhatDidNotBecomeCurrent) {
+    struct {
+        const char* text;
+        int mode;
+        int result;
+    } const cases[] = {
+        {"q:\\", CHANGE_DRIVE | CHANGE_DIRECTORY, CHANGE_DRIVE_FAILED},
+        {"\\dos\\", CHANGE_DRIVE, CHANGE_DRIVE_FAILED},
+        {"c:\\gone\\", CHANGE_DRIVE | CHANGE_DIRECTORY, CHANGE_DIRECTORY_FAILED},
+        {"c:\\gone\\", CHANGE_DIRECTORY, CHANGE_DIRECTORY_FAILED},
+    };
+    for (const auto& c : cases) {
+        dosSelectDisk(3);
+        char text[DIRECTORY_TEXT_SIZE];
+        std::strcpy(text, c.text);
+        EXPECT_EQ(changeToPanelDirectory(nullptr, text, c.mode), c.result) << c.text;
+        EXPECT_STREQ(text, c.text);
+        if (c.result == CHANGE_DRIVE_FAILED) {
+            EXPECT_EQ(dosGetCurrentDisk(), 3) << c.text;
+        }
+        EXPECT_EQ(currentDirectory(3), "") << c.text;
+    }
+}
+
+}  // namespace
