@@ -17,6 +17,7 @@
 #include "platform/user/winexec_plan.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
+#include "resources/string_ids.h"
 #include "shell/win_main.h"
 
 namespace {
@@ -69,8 +70,6 @@ HINSTANCE probeBitmapLibrary(std::ostream& err) {
     return library;
 }
 
-constexpr UINT kDefaultViewerString = 100;  // "notiz.exe"
-
 }  // namespace
 
 int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
@@ -82,7 +81,7 @@ int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     // The default viewer and editor open files with the desktop's own choice of program, unless
     // WIN.INI [Programs] names another host command for them.
     char defaultViewer[16] = {};
-    if (LoadString(instance, kDefaultViewerString, defaultViewer, sizeof defaultViewer) > 0)
+    if (LoadString(instance, STR_DEFAULT_VIEWER, defaultViewer, sizeof defaultViewer) > 0)
         user::setDefaultHostCommand(defaultViewer, "xdg-open");
     if (!installHostDisplay(options, err)) return 1;
     std::unique_ptr<ScriptRunner> runner;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/win16/module.h"
+#include "platform/win16.h"
 
 // Defined by the source generated from the library's art files.
 const ResourceEntry* bitmapLibraryResources(size_t* count);

@@ -27,6 +27,9 @@ enum PopupIndex {
     POPUP_COUNT
 };
 
+// The program keeps at least this many panels: it starts with them, and none closes below them.
+constexpr int16_t FEWEST_PANELS = 2;
+
 constexpr int DRAG_CURSOR_COUNT = 7;
 constexpr int SHARED_TEXT_SIZE = 128;
 constexpr int SETTINGS_PATH_SIZE = 128;

@@ -24,7 +24,7 @@ bool isProgramExtension(const char* extension, const char* splitList) {
 }
 
 bool passesFilter(const PanelState& state, const char* name, BYTE attributes) {
-    if (attributes & ATTR_DIRECTORY) {
+    if (attributes & FA_DIREC) {
         return true;
     }
     switch (state.filterMode) {

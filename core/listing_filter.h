@@ -6,7 +6,6 @@
 // The program list "exe pif com" in split form: three extensions at offsets 0, 4 and 8, each
 // NUL-terminated, in a buffer of FILTER_TEXT_SIZE bytes.
 constexpr int PROGRAM_LIST_SIZE = FILTER_TEXT_SIZE;
-constexpr int PROGRAM_LIST_STRING = 102;
 
 // Turns the text of the program list, held in a buffer of PROGRAM_LIST_SIZE bytes, into its split
 // form: the separators at the fourth and eighth characters become terminators. Whatever the text

@@ -9,6 +9,7 @@
 #include "core/listing_paths.h"
 #include "core/listing_sort.h"
 #include "core/message_service.h"
+#include "core/shared_ops.h"
 #include "platform/dos.h"
 #include "resources/string_ids.h"
 
@@ -49,7 +50,7 @@ bool isRoot(const char* text) { return text[0] != '\0' && text[1] == ':' && text
 void fillUpDir(FileEntry& entry) {
     entry = FileEntry{};
     std::memcpy(entry.name, "..", 3);
-    entry.attributes = ATTR_DIRECTORY;
+    entry.attributes = FA_DIREC;
     entry.kind = KIND_DIRECTORY;
     entry.symbol = SYM_UPDIR;
 }
@@ -70,7 +71,7 @@ void fillEntry(FileEntry& entry, const DosFindData& found, const char* name, con
     entry.date = found.date;
     entry.time = found.time;
     entry.attributes = found.attribute;
-    entry.kind = (found.attribute & ATTR_DIRECTORY) ? KIND_DIRECTORY : KIND_FILE;
+    entry.kind = (found.attribute & FA_DIREC) ? KIND_DIRECTORY : KIND_FILE;
     const char* end = name + std::strlen(name);
     const char* dot = std::strchr(name + 1, '.');  // a dot in first position does not split
     if (dot == nullptr) {
@@ -87,13 +88,11 @@ void fillEntry(FileEntry& entry, const DosFindData& found, const char* name, con
     }
 }
 
-// Lower-cases a name of the file system's set by way of the display set.
+// The found name, lower-cased.
 void lowerName(const char* found, char (&name)[sizeof DosFindData::name]) {
     std::memcpy(name, found, sizeof name);
     name[sizeof name - 1] = '\0';
-    OemToAnsi(name, name);
-    AnsiLower(name);
-    AnsiToOem(name, name);
+    lowerOemText(name);
 }
 
 }  // namespace
@@ -121,12 +120,12 @@ WORD readDirectory(PanelState& state, char* directoryText) {
     state.selectedCount = 0;
 
     char programList[PROGRAM_LIST_SIZE] = {};
-    LoadString(app.instance, PROGRAM_LIST_STRING, programList, sizeof programList);
+    LoadString(app.instance, STR_PROGRAM_LIST, programList, sizeof programList);
     splitProgramList(programList);
 
-    BYTE mask = ATTR_DIRECTORY;
-    if (state.displayOptions & DISP_SYSTEM) mask |= ATTR_SYSTEM;
-    if (state.displayOptions & DISP_HIDDEN) mask |= ATTR_HIDDEN;
+    BYTE mask = FA_DIREC;
+    if (state.displayOptions & DISP_SYSTEM) mask |= FA_SYSTEM;
+    if (state.displayOptions & DISP_HIDDEN) mask |= FA_HIDDEN;
 
     // A text without room for "*.*" names no directory a panel can show: nothing is found.
     DosFindData found{};
@@ -167,7 +166,7 @@ WORD readDirectory(PanelState& state, char* directoryText) {
         if (!passesFilter(state, name, found.attribute)) {
             continue;
         }
-        if ((found.attribute & ATTR_READONLY) && !(state.displayOptions & DISP_READONLY)) {
+        if ((found.attribute & FA_RDONLY) && !(state.displayOptions & DISP_READONLY)) {
             continue;
         }
         if (!block.roomFor(count)) {

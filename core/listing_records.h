@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "bitmaplib/bitmap_ids.h"
+#include "platform/dos.h"
 #include "platform/win16.h"
 
 // FileEntry::kind
@@ -12,17 +14,10 @@ constexpr BYTE KIND_FILE = 0;
 constexpr BYTE KIND_DIRECTORY = 1;
 
 // FileEntry::symbol: bitmap ids of the row symbols in the bitmap library.
-constexpr BYTE SYM_FILE = 6;
-constexpr BYTE SYM_PROGRAM = 7;
-constexpr BYTE SYM_UPDIR = 8;
-constexpr BYTE SYM_DIRECTORY = 9;
-
-// DOS attribute bits as the directory search reports them.
-constexpr BYTE ATTR_READONLY = 0x01;
-constexpr BYTE ATTR_HIDDEN = 0x02;
-constexpr BYTE ATTR_SYSTEM = 0x04;
-constexpr BYTE ATTR_DIRECTORY = 0x10;
-constexpr BYTE ATTR_ARCHIVE = 0x20;
+constexpr BYTE SYM_FILE = BMP_SYMBOL_FILE;
+constexpr BYTE SYM_PROGRAM = BMP_SYMBOL_PROGRAM;
+constexpr BYTE SYM_UPDIR = BMP_SYMBOL_UPDIR;
+constexpr BYTE SYM_DIRECTORY = BMP_SYMBOL_DIRECTORY;
 
 constexpr int ENTRY_NAME_SIZE = 9;
 constexpr int ENTRY_EXTENSION_SIZE = 4;
@@ -31,9 +26,9 @@ constexpr int ENTRY_EXTENSION_SIZE = 4;
 struct FileEntry {
     WORD selected;  // 1 selected, 0 not
     DWORD size;
-    WORD date;  // DOS packed: bits 0-4 day, 5-8 month, 9-15 years since 1980
-    WORD time;  // DOS packed: bits 0-4 seconds/2, 5-10 minutes, 11-15 hours
-    BYTE attributes;
+    WORD date;        // DOS packed: bits 0-4 day, 5-8 month, 9-15 years since 1980
+    WORD time;        // DOS packed: bits 0-4 seconds/2, 5-10 minutes, 11-15 hours
+    BYTE attributes;  // the DOS attribute bits (FA_...) as the directory search reports them
     BYTE kind;
     BYTE symbol;
     char name[ENTRY_NAME_SIZE];            // lower case, OEM

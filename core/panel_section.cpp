@@ -7,6 +7,7 @@
 #include "core/panel_section_text.h"
 #include "core/settings.h"
 #include "platform/dos.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -29,30 +30,30 @@ void writePanelSection(int k, const PanelState& state) {
     char section[SECTION_NAME_SIZE];
     panelSectionName(k, section);
     const WORD word = displayWord(state) & ~DISPLAY_WORD_FOCUS_SHOWN;
-    WriteSettingInt(section, SettingId::DISPOPT, word, STORE_PRIVATE);
+    WriteSettingInt(section, KEY_DISPOPT, word, STORE_PRIVATE);
     if (app.options & OPTION_SAVE_SORTORDER) {
         char sort[SORT_TEXT_SIZE];
         formatSortSetting(state.sortOrder, sort);
-        WriteSettingText(section, SettingId::SORT, sort, STORE_PRIVATE);
+        WriteSettingText(section, KEY_SORT, sort, STORE_PRIVATE);
     }
     if (app.options & OPTION_SAVE_DIRECTORY) {
         char path[PATH_SETTING_SIZE];
         formatPathSetting(state, path);
-        WriteSettingText(section, SettingId::PATH, path, STORE_PRIVATE);
+        WriteSettingText(section, KEY_PATH, path, STORE_PRIVATE);
     }
     if (app.options & OPTION_SAVE_FILTER) {
         char programList[PROGRAM_LIST_SIZE] = {};
-        LoadString(app.instance, PROGRAM_LIST_STRING, programList, sizeof programList);
+        LoadString(app.instance, STR_PROGRAM_LIST, programList, sizeof programList);
         char filter[FILTER_SETTING_SIZE];
         formatFilterSetting(state.filterMode, state.filterText, programList, filter);
-        WriteSettingText(section, SettingId::FILTER, filter, STORE_PRIVATE);
+        WriteSettingText(section, KEY_FILTER, filter, STORE_PRIVATE);
     }
 }
 
 void readPanelSection(int k, PanelState& state) {
     char section[SECTION_NAME_SIZE];
     panelSectionName(k, section);
-    const WORD word = static_cast<WORD>(ReadSettingInt(section, SettingId::DISPOPT, 255, STORE_PRIVATE));
+    const WORD word = static_cast<WORD>(ReadSettingInt(section, KEY_DISPOPT, 255, STORE_PRIVATE));
     state.displayOptions = LOBYTE(word);
     state.stateFlags = HIBYTE(word) | FOCUS_SHOWN;
     state.sortOrder = SORT_NAME | SORT_ASCENDING;
@@ -60,19 +61,19 @@ void readPanelSection(int k, PanelState& state) {
 
     if (app.options & OPTION_SAVE_DIRECTORY) {
         char path[PATH_SETTING_SIZE];
-        ReadSettingText(section, SettingId::PATH, "", path, sizeof path, STORE_PRIVATE);
+        ReadSettingText(section, KEY_PATH, "", path, sizeof path, STORE_PRIVATE);
         if (path[0] != '\0') {
             makeSavedPathCurrent(path);
         }
     }
     if (app.options & OPTION_SAVE_FILTER) {
         char filter[FILTER_SETTING_SIZE];
-        ReadSettingText(section, SettingId::FILTER, "0", filter, sizeof filter, STORE_PRIVATE);
+        ReadSettingText(section, KEY_FILTER, "0", filter, sizeof filter, STORE_PRIVATE);
         parseFilterSetting(filter, state);
     }
     if (app.options & OPTION_SAVE_SORTORDER) {
         char sort[SORT_TEXT_SIZE];
-        ReadSettingText(section, SettingId::SORT, "128", sort, sizeof sort, STORE_PRIVATE);
+        ReadSettingText(section, KEY_SORT, "128", sort, sizeof sort, STORE_PRIVATE);
         state.sortOrder = parseSortSetting(sort, SORT_NAME | SORT_ASCENDING);
     }
 }

@@ -3,16 +3,12 @@
 
 #include <algorithm>
 
+#include "bitmaplib/bitmap_ids.h"
 #include "core/app_state.h"
 #include "core/bitmap_cache.h"
+#include "resources/string_ids.h"
 
 namespace {
-
-constexpr UINT DISPLAY_DEVICE_STRING = 18;  // "DISPLAY"
-
-// The library's pictures whose sizes give the drive buttons and the symbol column.
-constexpr int DRIVE_PICTURE = 2;
-constexpr int SYMBOL_PICTURE = 9;
 
 SIZE pictureSize(int id) {
     BITMAP bm;
@@ -24,7 +20,7 @@ SIZE pictureSize(int id) {
 
 void MeasureScreenMetrics() {
     char device[16];
-    LoadString(app.instance, DISPLAY_DEVICE_STRING, device, sizeof device);
+    LoadString(app.instance, STR_DISPLAY_DEVICE, device, sizeof device);
     HDC ic = CreateIC(device, nullptr, nullptr, nullptr);
     TEXTMETRIC tm;
     GetTextMetrics(ic, &tm);
@@ -36,9 +32,11 @@ void MeasureScreenMetrics() {
 }
 
 void MeasureCellSizes() {
-    const SIZE drive = pictureSize(DRIVE_PICTURE);
+    // The drive buttons are as high as the fixed disk picture, the symbol column as wide as the
+    // directory symbol.
+    const SIZE drive = pictureSize(BMP_DRIVE_FIXED);
     const int lineHeight = app.metrics.lineHeight;
     app.driveCell.cx = drive.cx + 2 * app.metrics.charWidth + 1;
     app.driveCell.cy = std::max(lineHeight + lineHeight / 2, static_cast<int>(drive.cy)) + 4;
-    app.symbolCellWidth = static_cast<WORD>(pictureSize(SYMBOL_PICTURE).cx + 2);
+    app.symbolCellWidth = static_cast<WORD>(pictureSize(BMP_SYMBOL_DIRECTORY).cx + 2);
 }

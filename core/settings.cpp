@@ -56,13 +56,13 @@ void WriteSettingInt(SettingName section, SettingName key, WORD value, SettingSt
 }
 
 void readDateFormat(DateFormat& format) {
-    const int iDate = ReadSettingInt(SettingId::INTL, SettingId::IDATE, 1, STORE_WININI);
+    const int iDate = ReadSettingInt(SECTION_INTL, KEY_IDATE, 1, STORE_WININI);
     // Only the first character counts; an empty value keeps the default, since a missing
     // separator would end every date text after its first field.
     char separator[2];
-    ReadSettingText(SettingId::INTL, SettingId::SDATE, ".", separator, sizeof separator, STORE_WININI);
+    ReadSettingText(SECTION_INTL, KEY_SDATE, ".", separator, sizeof separator, STORE_WININI);
     format.dateSeparator = separator[0] != '\0' ? separator[0] : '.';
-    ReadSettingText(SettingId::INTL, SettingId::STIME, ".", separator, sizeof separator, STORE_WININI);
+    ReadSettingText(SECTION_INTL, KEY_STIME, ".", separator, sizeof separator, STORE_WININI);
     format.timeSeparator = separator[0] != '\0' ? separator[0] : '.';
     // The order compares iDate as an unsigned number.
     setDateOrder(format, static_cast<WORD>(iDate));

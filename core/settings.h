@@ -7,35 +7,14 @@
 
 #include "core/settings_bits.h"
 #include "platform/win16.h"
+#include "resources/string_ids.h"
 
 enum SettingStore { STORE_WININI = 0, STORE_PRIVATE = 1 };
 
 // The program's own section, in WIN.INI and in the private file.
 constexpr const char* ZAN_SECTION = "ZO Zod 3";
 
-// String-table ids of section and key names.
-namespace SettingId {
-constexpr WORD INTL = 20;
-constexpr WORD SDATE = 21;
-constexpr WORD IDATE = 22;
-constexpr WORD STIME = 23;
-constexpr WORD SHORTDIR = 96;
-constexpr WORD DEFAULT_SETTINGS_FILE = 97;  // "zan.ini"
-constexpr WORD VIEW = 98;
-constexpr WORD EDIT = 99;
-constexpr WORD DEFAULT_VIEWER = 100;  // "notiz.exe"
-constexpr WORD EXTENSIONS = 101;
-constexpr WORD OPTIONS = 103;
-constexpr WORD FILTER = 104;
-constexpr WORD SORT = 105;
-constexpr WORD PATH = 106;
-constexpr WORD DISPOPT = 107;
-constexpr WORD DSC = 108;
-constexpr WORD CONFIRM = 109;
-constexpr WORD NUMPANELS = 111;
-}  // namespace SettingId
-
-// A section or key name: a text, a string-table id, or none (nullptr).
+// A section or key name: a text, a string-table id (SECTION_..., KEY_...), or none (nullptr).
 class SettingName {
 public:
     constexpr SettingName(std::nullptr_t) {}

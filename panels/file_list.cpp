@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/panel_messages.h"
 #include "panels/file_list_internal.h"
+#include "resources/string_ids.h"
 
 ListDragState listDrag;
 
@@ -57,7 +58,7 @@ void onDestroy(HWND list) {
 
 bool RegisterFileListClass(HINSTANCE instance) {
     char name[16];
-    if (LoadString(instance, FILE_LIST_CLASS_STRING, name, sizeof name) == 0) return false;
+    if (LoadString(instance, STR_LIST_CLASS, name, sizeof name) == 0) return false;
     WNDCLASS wc;
     wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     wc.lpfnWndProc = ZEBLISTWNDPROC;

@@ -7,9 +7,6 @@
 
 #include "platform/win16.h"
 
-// String-table id of the class name "ZANLIST".
-constexpr UINT FILE_LIST_CLASS_STRING = 24;
-
 // Registers class "ZANLIST"; false when it cannot be registered.
 bool RegisterFileListClass(HINSTANCE instance);
 LRESULT ZEBLISTWNDPROC(HWND list, UINT message, WPARAM wParam, LPARAM lParam);

@@ -15,14 +15,11 @@
 #include "core/panel_messages.h"
 #include "core/settings.h"
 #include "panels/file_list_internal.h"
+#include "resources/command_ids.h"
 #include "resources/string_ids.h"
 
 namespace {
 
-// "&Start...": the Start Programs dialog, for a file without association.
-constexpr WPARAM COMMAND_START = 23;
-// "Unable to start program\n~\n!"
-constexpr int MSG_CANNOT_START = 130;
 // A command line, as DOS can pass it.
 constexpr size_t COMMAND_LINE_SIZE = 128;
 // An association is read up to this many characters.
@@ -88,7 +85,7 @@ void startCommand(const std::string& command) {
     // WinExec refuses a command line longer than DOS can pass; so does this, with the message.
     const UINT result = command.size() < COMMAND_LINE_SIZE ? WinExec(command.c_str(), show) : 0;
     if (result < 32) {
-        ShowMessage(app.frame, MSG_CANNOT_START, command.c_str());
+        ShowMessage(app.frame, MSG_UNABLE_TO_START, command.c_str());
     } else if (show != SW_SHOWMINNOACTIVE && (app.options & OPTION_MINIMIZE_ON_RUN)) {
         ShowWindow(app.frame, SW_SHOWMINNOACTIVE);
     }
@@ -102,7 +99,7 @@ void openFile(HWND list, const FileEntry& entry, OpenedBy by) {
     if (by == OpenedBy::DoubleClick) PostMessage(list, WM_KEYDOWN, VK_SPACE, 0);
 
     char programs[PROGRAM_LIST_SIZE] = {};
-    LoadString(app.instance, PROGRAM_LIST_STRING, programs, sizeof programs);
+    LoadString(app.instance, STR_PROGRAM_LIST, programs, sizeof programs);
     splitProgramList(programs);
     std::string command;
     if (isProgramExtension(entry.extension, programs)) {
@@ -113,9 +110,9 @@ void openFile(HWND list, const FileEntry& entry, OpenedBy by) {
         command = line;
     } else {
         char value[ASSOCIATION_SIZE];
-        ReadSettingText(SettingId::EXTENSIONS, entry.extension, ".", value, sizeof value, STORE_WININI);
+        ReadSettingText(SECTION_EXTENSIONS, entry.extension, ".", value, sizeof value, STORE_WININI);
         if (value[0] == '.') {
-            SendMessage(app.frame, WM_COMMAND, COMMAND_START, 0);
+            SendMessage(app.frame, WM_COMMAND, CMD_START, 0);  // for a file without association
             return;
         }
         // WIN.INI is in the display set; a command line is in the file system's, as its names are.

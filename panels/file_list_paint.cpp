@@ -79,10 +79,10 @@ void drawRow(HDC dc, const PanelState& state, const FileEntry& entry, int row, i
     }
     if (state.displayOptions & DISP_FLAGS) {
         const char letters[4] = {
-            (entry.attributes & ATTR_ARCHIVE) ? 'a' : '.',
-            (entry.attributes & ATTR_READONLY) ? 'r' : '.',
-            (entry.attributes & ATTR_HIDDEN) ? 'h' : '.',
-            (entry.attributes & ATTR_SYSTEM) ? 's' : '.',
+            (entry.attributes & FA_ARCH) ? 'a' : '.',
+            (entry.attributes & FA_RDONLY) ? 'r' : '.',
+            (entry.attributes & FA_HIDDEN) ? 'h' : '.',
+            (entry.attributes & FA_SYSTEM) ? 's' : '.',
         };
         TextOut(dc, x, y, letters, 4);
     }

@@ -55,10 +55,10 @@ std::string filterTextWord(const PanelState& state) {
 void dumpEntry(std::ostream& out, const FileEntry& entry) {
     char line[192];
     const char attributes[] = {
-        (entry.attributes & ATTR_ARCHIVE) ? 'a' : '.',
-        (entry.attributes & ATTR_READONLY) ? 'r' : '.',
-        (entry.attributes & ATTR_HIDDEN) ? 'h' : '.',
-        (entry.attributes & ATTR_SYSTEM) ? 's' : '.',
+        (entry.attributes & FA_ARCH) ? 'a' : '.',
+        (entry.attributes & FA_RDONLY) ? 'r' : '.',
+        (entry.attributes & FA_HIDDEN) ? 'h' : '.',
+        (entry.attributes & FA_SYSTEM) ? 's' : '.',
         '\0',
     };
     std::snprintf(line, sizeof line,

@@ -10,17 +10,12 @@
 #include "core/panel_section.h"
 #include "panels/panel_dump.h"
 #include "panels/panel_window_internal.h"
+#include "resources/pictures.h"
 #include "resources/string_ids.h"
 
 namespace {
 
-constexpr UINT PANEL_CLASS_STRING = 17;  // "ZANCHILD"
-constexpr UINT LIST_CLASS_STRING = 24;   // "ZANLIST"
-constexpr WORD PANEL_ICON = 20;
 constexpr int CLASS_NAME_SIZE = 16;
-
-// Panels close only while more than this many are open.
-constexpr int FEWEST_PANELS = 2;
 
 int clientWidth(HWND window) {
     RECT r;
@@ -52,7 +47,7 @@ void createPanel(HWND panel, int section) {
             state->listWidth = static_cast<WORD>(clientWidth(panel));
         }
         char listClass[CLASS_NAME_SIZE] = {};
-        LoadString(app.instance, LIST_CLASS_STRING, listClass, sizeof listClass);
+        LoadString(app.instance, STR_LIST_CLASS, listClass, sizeof listClass);
         // Fails while the list class is not registered; the panel then lives without a list.
         const HWND list =
             CreateWindow(listClass, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0, 0,
@@ -156,13 +151,13 @@ void layoutPanel(HWND panel) {
 
 bool RegisterPanelClass(HINSTANCE instance) {
     char className[CLASS_NAME_SIZE] = {};
-    LoadString(instance, PANEL_CLASS_STRING, className, sizeof className);
+    LoadString(instance, STR_PANEL_CLASS, className, sizeof className);
     WNDCLASS wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = ZEBFLWNDPROC;
     wc.cbWndExtra = PANEL_EXTRA_BYTES;
     wc.hInstance = instance;
-    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(PANEL_ICON));
+    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(ICON_PANEL));
     wc.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
     wc.lpszClassName = className;

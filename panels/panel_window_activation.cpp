@@ -14,12 +14,9 @@ namespace panel_window {
 
 namespace {
 
-// Commands of the Sort popup (the key's item is the first plus the key) and of the Filter popup
-// (the first plus the filter mode).
-constexpr UINT SORT_KEY_COMMAND = 112;
+// The Sort popup's key items are CMD_SORT_NAME plus the key, the Filter popup's items
+// CMD_NO_FILTER plus the filter mode.
 constexpr UINT SORT_KEY_COUNT = 5;
-constexpr UINT SORT_DESCENDING_COMMAND = 117;
-constexpr UINT FILTER_COMMAND = 128;
 constexpr UINT FILTER_MODE_COUNT = 3;
 
 UINT checkFlag(bool checked) { return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED); }
@@ -30,11 +27,11 @@ void setMenuMarks(const PanelState* state) {
     const HMENU sort = app.popupTable[POPUP_SORT];
     const HMENU filter = app.popupTable[POPUP_FILTER];
     for (UINT key = 0; key < SORT_KEY_COUNT; ++key) {
-        CheckMenuItem(sort, SORT_KEY_COMMAND + key, checkFlag(state && (state->sortOrder & SORT_KEY_MASK) == key));
+        CheckMenuItem(sort, CMD_SORT_NAME + key, checkFlag(state && (state->sortOrder & SORT_KEY_MASK) == key));
     }
-    CheckMenuItem(sort, SORT_DESCENDING_COMMAND, checkFlag(state && !(state->sortOrder & SORT_ASCENDING)));
+    CheckMenuItem(sort, CMD_DESCENDING, checkFlag(state && !(state->sortOrder & SORT_ASCENDING)));
     for (UINT mode = 0; mode < FILTER_MODE_COUNT; ++mode) {
-        CheckMenuItem(filter, FILTER_COMMAND + mode, checkFlag(state && state->filterMode == mode));
+        CheckMenuItem(filter, CMD_NO_FILTER + mode, checkFlag(state && state->filterMode == mode));
     }
 }
 

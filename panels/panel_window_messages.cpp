@@ -8,6 +8,7 @@
 #include "core/listing_paths.h"
 #include "core/listing_read.h"
 #include "core/panel_section.h"
+#include "core/shared_ops.h"
 #include "panels/panel_window_internal.h"
 #include "platform/dos.h"
 
@@ -19,14 +20,6 @@ constexpr int TITLE_SIZE = 128;
 constexpr const char* TARGET_MARK = " <N>";
 constexpr const char* ALL_FILES = "*.*";
 constexpr BYTE ATTRIBUTE_OPTIONS = DISP_HIDDEN | DISP_SYSTEM | DISP_READONLY;
-
-// Lower-cases a text of the file system's set by way of the display set, so that letters above
-// 127 stay the same letters in the file system's set.
-void lowerOemText(char* text) {
-    OemToAnsi(text, text);
-    AnsiLower(text);
-    AnsiToOem(text, text);
-}
 
 // The current DOS drive and directory become the panel's drive and path. A directory too long
 // for the panel's path field leaves the panel where it was.
@@ -80,13 +73,7 @@ int pathRelation(const PanelState& state, LPCSTR directory) {
     if (directory == nullptr || directory[0] != state.drive || directory[1] == '\0') {
         return 0;
     }
-    const char* given = directory + 2;
-    const size_t givenLength = std::strlen(given);
-    const size_t ownLength = strnlen(state.path, PANEL_PATH_SIZE);
-    if (ownLength < givenLength || std::memcmp(state.path, given, givenLength) != 0) {
-        return 0;
-    }
-    return ownLength == givenLength ? 2 : 1;
+    return comparePrefix(directory + 2, state.path);
 }
 
 LRESULT onReread(HWND panel, bool adoptCurrentDirectoryFirst, bool markDriveBar) {

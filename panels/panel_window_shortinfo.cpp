@@ -7,16 +7,12 @@
 #include "core/listing_format.h"
 #include "core/listing_selection.h"
 #include "panels/panel_window_internal.h"
+#include "resources/string_ids.h"
 
 namespace panel_window {
 
 namespace {
 
-constexpr UINT BYTES_IN_STRING = 192;     // " Bytes in "
-constexpr UINT FILES_STRING = 193;        // " Files"
-constexpr UINT DIRECTORIES_STRING = 194;  // " selected directories"
-constexpr UINT FILE_STRING = 195;         // " File"
-constexpr UINT DIRECTORY_STRING = 196;    // " selected directory"
 constexpr int PIECE_SIZE = 32;
 constexpr COLORREF SHORT_INFO_COLOR = RGB(255, 0, 0);
 
@@ -30,12 +26,13 @@ int shortInfoText(const PanelState& state, char (&line)[SHORT_INFO_SIZE]) {
         const char* grouped = groupThousands(bytes, sizeof bytes, bytes);
         char bytesIn[PIECE_SIZE] = {};
         char files[PIECE_SIZE] = {};
-        LoadString(app.instance, BYTES_IN_STRING, bytesIn, sizeof bytesIn);
-        LoadString(app.instance, count == 1 ? FILE_STRING : FILES_STRING, files, sizeof files);
+        LoadString(app.instance, STR_BYTES_IN, bytesIn, sizeof bytesIn);
+        LoadString(app.instance, count == 1 ? STR_FILE : STR_FILES, files, sizeof files);
         return std::snprintf(line, sizeof line, "%s%s%u%s", grouped != nullptr ? grouped : "", bytesIn, count, files);
     }
     char directories[PIECE_SIZE] = {};
-    LoadString(app.instance, count == 1 ? DIRECTORY_STRING : DIRECTORIES_STRING, directories, sizeof directories);
+    LoadString(app.instance, count == 1 ? STR_SELECTED_DIRECTORY : STR_SELECTED_DIRECTORIES, directories,
+               sizeof directories);
     return std::snprintf(line, sizeof line, "%u%s", count, directories);
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/win16/module.h"
+#include "platform/win16.h"
 
 // Icons (RT_ICON), 32 x 32, 16 colours.
 inline constexpr WORD ICON_FRAME = 2;    // the frame window

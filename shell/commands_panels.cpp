@@ -5,12 +5,6 @@
 
 namespace commands {
 
-namespace {
-
-constexpr int16_t FEWEST_PANELS = 2;
-
-}  // namespace
-
 void closeActivePanel() {
     if (app.panelCount > FEWEST_PANELS && app.activePanel) {
         SendMessage(app.mdiClient, WM_MDIDESTROY, app.activePanel.value, 0);

@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/settings.h"
 #include "panels/panel_window.h"
+#include "resources/string_ids.h"
 #include "shell/commands_internal.h"
 #include "shell/message_box.h"
 
@@ -12,8 +13,7 @@ namespace commands {
 
 namespace {
 
-constexpr int MSG_UNABLE_TO_START = 130;  // "Unable to start program\n~\n!"
-constexpr int PROGRAM_SIZE = 128;         // VIEW and EDIT are read up to 127 characters
+constexpr int PROGRAM_SIZE = 128;  // VIEW and EDIT are read up to 127 characters
 constexpr size_t LONGEST_COMMAND_LINE = 127;
 constexpr UINT FIRST_INSTANCE = 32;  // WinExec results below this are failures
 // The message service inserts a text only while text and message stay below 128 characters
@@ -53,10 +53,10 @@ void startOnCurrentFile(HWND frame, CurrentFileProgram program) {
         return;
     }
     char defaultProgram[PROGRAM_SIZE] = {};
-    LoadString(app.instance, SettingId::DEFAULT_VIEWER, defaultProgram, sizeof defaultProgram);
+    LoadString(app.instance, STR_DEFAULT_VIEWER, defaultProgram, sizeof defaultProgram);
     char programName[PROGRAM_SIZE] = {};
-    ReadSettingText(ZAN_SECTION, program == CurrentFileProgram::Viewer ? SettingId::VIEW : SettingId::EDIT,
-                    defaultProgram, programName, sizeof programName, STORE_WININI);
+    ReadSettingText(ZAN_SECTION, program == CurrentFileProgram::Viewer ? KEY_VIEW : KEY_EDIT, defaultProgram,
+                    programName, sizeof programName, STORE_WININI);
     // The file is named without its path: its directory is the current one.
     const std::string commandLine = std::string(programName) + " " + fileName;
     // DOS passes at most 127 characters; a longer line is not cut to something else.

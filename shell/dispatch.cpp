@@ -7,20 +7,14 @@
 #include "core/panel_messages.h"
 #include "panels/panel_window.h"
 #include "resources/command_ids.h"
+#include "resources/help_ids.h"
+#include "resources/string_ids.h"
 #include "shell/commands_internal.h"
 #include "shell/setup_dialog.h"
 
 using namespace commands;
 
 namespace {
-
-// The panel class name in the string table.
-constexpr UINT PANEL_CLASS_STRING = 17;
-
-// Help contexts of the Help popup's topics.
-constexpr DWORD HELP_MENUS_CONTEXT = 200;
-constexpr DWORD HELP_KEYS_CONTEXT = 300;
-constexpr DWORD HELP_PROCEDURES_CONTEXT = 600;
 
 void dispatch(HWND frame, WORD command, LPARAM lParam) {
     if (command >= CMD_FIRST_DRIVE && command <= CMD_LAST_DRIVE) {
@@ -104,7 +98,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
 
 HWND OpenPanel(int section) {
     char className[16];
-    LoadString(app.instance, PANEL_CLASS_STRING, className, sizeof className);
+    LoadString(app.instance, STR_PANEL_CLASS, className, sizeof className);
     MDICREATESTRUCT create;
     create.szClass = className;
     create.szTitle = "";

@@ -10,6 +10,8 @@
 #include "core/panel_messages.h"
 #include "core/settings.h"
 #include "resources/menu.h"
+#include "resources/pictures.h"
+#include "resources/string_ids.h"
 #include "shell/dispatch.h"
 #include "shell/frame_layout.h"
 #include "shell/menu_select.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr int MSG_END_SESSION = 5;  // "End ZAN Session ?"
-constexpr int MSG_NO_TIMER = 131;   // "No timer available\nNo Auto-Show-Function!"
 constexpr int kTitleCharacters = 4;
 
 HBRUSH windowColourBrush() {
@@ -85,12 +85,12 @@ std::vector<HWND> panelsTopmostFirst() {
 
 bool RegisterFrameClass(HINSTANCE instance) {
     char className[16];
-    LoadString(instance, 16, className, sizeof className);
+    LoadString(instance, STR_FRAME_CLASS, className, sizeof className);
     WNDCLASS wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = ZEBWNDPROC;
     wc.hInstance = instance;
-    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(2));
+    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(ICON_FRAME));
     wc.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
     wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
     wc.lpszMenuName = MAKEINTRESOURCE(MENU_FRAME);
@@ -117,7 +117,7 @@ LRESULT ZEBWNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SaveOnExit(HWND frame) {
     if (app.helpUsed) WinHelp(frame, app.helpPath, HELP_QUIT, 0);
-    WriteSettingInt(ZAN_SECTION, SettingId::OPTIONS, app.options, STORE_WININI);
+    WriteSettingInt(ZAN_SECTION, KEY_OPTIONS, app.options, STORE_WININI);
     ShowWindow(app.mdiClient, SW_HIDE);
     // The panels are collected first: destroying a minimised panel destroys its title window,
     // which may be the next child in the walk.
@@ -126,8 +126,8 @@ void SaveOnExit(HWND frame) {
         SendMessage(panel, FLM_SAVESETTINGS, saved++, 0);
         SendMessage(app.mdiClient, WM_MDIDESTROY, panel.value, 0);
     }
-    WriteSettingInt(ZAN_SECTION, SettingId::NUMPANELS, saved, STORE_PRIVATE);
-    WriteSettingInt(ZAN_SECTION, SettingId::CONFIRM, app.confirmations, STORE_PRIVATE);
+    WriteSettingInt(ZAN_SECTION, KEY_NUMPANELS, saved, STORE_PRIVATE);
+    WriteSettingInt(ZAN_SECTION, KEY_CONFIRM, app.confirmations, STORE_PRIVATE);
     DeleteObject(app.windowBrush);
     app.windowBrush = HBRUSH();
     ReleaseAllBarBitmaps();

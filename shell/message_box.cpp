@@ -9,6 +9,8 @@
 
 #include "core/app_state.h"
 #include "resources/dialogs.h"
+#include "resources/help_ids.h"
+#include "resources/string_ids.h"
 #include "shell/message_dialog.h"
 
 namespace {

@@ -4,12 +4,8 @@
 
 #include "platform/win16.h"
 
-// Messages from this number on are shown with dialog 71; lower ones with the standard box.
-constexpr int FIRST_DIALOG_MESSAGE = 112;
 // Room for a message text, its end included.
 constexpr int MESSAGE_TEXT_SIZE = 128;
-// The help context of a message shown with dialog 71 is its number plus this.
-constexpr DWORD MESSAGE_HELP_OFFSET = 888;
 
 // The style word of message `number` (buttons in the low four bits, the icon in the next four),
 // in the bit layout of the standard message box styles.

@@ -8,8 +8,11 @@
 
 #include "core/app_state.h"
 #include "core/settings.h"
+#include "core/shared_ops.h"
 #include "platform/dos.h"
 #include "resources/dialogs.h"
+#include "resources/help_ids.h"
+#include "resources/string_ids.h"
 #include "tools/drive_bar.h"
 
 namespace {
@@ -21,18 +24,11 @@ constexpr int kProgramLimit = 127;
 constexpr size_t kMaxCurrentDirectory = 49;
 constexpr int kTextSize = 128;
 
-// Lower-cases a text of the file system's set by way of the display set.
-void lowerOem(char* text) {
-    OemToAnsi(text, text);
-    AnsiLower(text);
-    AnsiToOem(text, text);
-}
-
 // Fills a program field from its WIN.INI key, with "notiz.exe" when the key is empty.
 void fillProgramField(HWND dialog, int field, WORD key) {
     char program[kTextSize];
     ReadSettingText(ZAN_SECTION, key, "", program, sizeof program, STORE_WININI);
-    if (program[0] == '\0') LoadString(app.instance, SettingId::DEFAULT_VIEWER, program, sizeof program);
+    if (program[0] == '\0') LoadString(app.instance, STR_DEFAULT_VIEWER, program, sizeof program);
     SetDlgItemText(dialog, field, program);
     SendDlgItemMessage(dialog, field, EM_LIMITTEXT, kProgramLimit, 0);
 }
@@ -53,7 +49,7 @@ BOOL onInitDialog(HWND dialog) {
     centreOnScreenWithoutVisibleOwner(dialog);
     if (app.dialogCommand == SETUP_AT_START) EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
     char path[kTextSize];
-    ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", path, kSettingsPathLimit + 1, STORE_WININI);
+    ReadSettingText(ZAN_SECTION, KEY_SHORTDIR, "", path, kSettingsPathLimit + 1, STORE_WININI);
     if (path[0] == '\0') {
         proposeSettingsPath(path, sizeof path);
         std::strcpy(app.privateSettingsPath, path);
@@ -62,8 +58,8 @@ BOOL onInitDialog(HWND dialog) {
     OemToAnsi(path, path);
     SetDlgItemText(dialog, SETUP_SETTINGS_PATH, path);
     SendDlgItemMessage(dialog, SETUP_SETTINGS_PATH, EM_LIMITTEXT, kSettingsPathLimit, 0);
-    fillProgramField(dialog, SETUP_EDITOR, SettingId::EDIT);
-    fillProgramField(dialog, SETUP_VIEWER, SettingId::VIEW);
+    fillProgramField(dialog, SETUP_EDITOR, KEY_EDIT);
+    fillProgramField(dialog, SETUP_VIEWER, KEY_VIEW);
     return TRUE;
 }
 
@@ -90,13 +86,13 @@ void onOk(HWND dialog) {
         return;
     }
     AnsiToOem(app.privateSettingsPath, app.privateSettingsPath);
-    WriteSettingText(ZAN_SECTION, SettingId::SHORTDIR, app.privateSettingsPath, STORE_WININI);
+    WriteSettingText(ZAN_SECTION, KEY_SHORTDIR, app.privateSettingsPath, STORE_WININI);
     if (!ensureFileExists(app.privateSettingsPath)) {
         MessageBeep(0);
         return;
     }
-    writeProgramField(dialog, SETUP_EDITOR, SettingId::EDIT);
-    writeProgramField(dialog, SETUP_VIEWER, SettingId::VIEW);
+    writeProgramField(dialog, SETUP_EDITOR, KEY_EDIT);
+    writeProgramField(dialog, SETUP_VIEWER, KEY_VIEW);
     if (app.dialogCommand == SETUP_FROM_MENU) ScanDrives();
     EndDialog(dialog, 1);
 }
@@ -121,11 +117,11 @@ void proposeSettingsPath(char* buffer, int size) {
     char current[kTextSize] = {};
     if (dosGetCurrentDirectory(0, directory) == 0) {
         std::snprintf(current, sizeof current, "%c:\\%s", 'a' + dosGetCurrentDisk(), directory);
-        lowerOem(current);
+        lowerOemText(current);
     }
     if (std::strlen(current) > kMaxCurrentDirectory) current[0] = '\0';
     char file[16];
-    LoadString(app.instance, SettingId::DEFAULT_SETTINGS_FILE, file, sizeof file);
+    LoadString(app.instance, STR_DEFAULT_SETTINGS_FILE, file, sizeof file);
     const size_t length = std::strlen(current);
     const char* separator = length > 0 && current[length - 1] == '\\' ? "" : "\\";
     std::snprintf(buffer, static_cast<size_t>(size), "%s%s%s", current, separator, file);

@@ -8,9 +8,6 @@
 constexpr WORD SETUP_AT_START = 0;   // the first start: Cancel is disabled
 constexpr WORD SETUP_FROM_MENU = 1;  // command 71
 
-// The help context of the dialog's Help button.
-constexpr DWORD SETUP_HELP_CONTEXT = 269;
-
 // Runs dialog 67 over `frame` in `mode`; 1 after OK, 0 otherwise.
 int SetupCommand(HWND frame, WORD mode);
 

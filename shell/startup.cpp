@@ -10,6 +10,7 @@
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "resources/pictures.h"
+#include "resources/string_ids.h"
 #include "shell/frame_window.h"
 #include "shell/message_box.h"
 #include "shell/setup_dialog.h"
@@ -19,22 +20,15 @@
 
 namespace {
 
-// String-table ids of the names the start uses.
-constexpr UINT FRAME_TITLE_STRING = 19;  // "Kestrel for Windows"
-constexpr UINT FRAME_CLASS_STRING = 16;  // "ZANMAIN"
-constexpr UINT HELP_FILE_STRING = 26;    // "ZAN.HLP"
-
 constexpr int kShortDirLimit = 63;
-// A hand-edited NUMPANELS below this still opens two panels: the program keeps at least two.
-constexpr int kMinimumPanels = 2;
 
 constexpr WORD kDragCursorIds[DRAG_CURSOR_COUNT] = {CURSOR_LIST,     CURSOR_DROPCOPY,   CURSOR_DROPMOVE, CURSOR_NODROP,
                                                     CURSOR_SELECTUP, CURSOR_SELECTDOWN, CURSOR_SELECT};
 
 bool createFrame() {
     char className[16], title[64];
-    LoadString(app.instance, FRAME_CLASS_STRING, className, sizeof className);
-    LoadString(app.instance, FRAME_TITLE_STRING, title, sizeof title);
+    LoadString(app.instance, STR_FRAME_CLASS, className, sizeof className);
+    LoadString(app.instance, STR_FRAME_TITLE, title, sizeof title);
     app.frame = CreateWindow(className, title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, HWND(), HMENU(), app.instance, nullptr);
     return static_cast<bool>(app.frame);
@@ -67,7 +61,7 @@ void createWindowBrush() {
 // The help file lies beside the private settings file.
 void setHelpPath() {
     char file[16];
-    LoadString(app.instance, HELP_FILE_STRING, file, sizeof file);
+    LoadString(app.instance, STR_HELP_FILE, file, sizeof file);
     std::strcpy(app.helpPath, app.privateSettingsPath);
     char* slash = std::strrchr(app.helpPath, '\\');
     if (slash) std::strcpy(slash + 1, file);
@@ -82,8 +76,9 @@ void createDriveList() {
 }
 
 void restorePanels() {
-    int count = ReadSettingInt(ZAN_SECTION, SettingId::NUMPANELS, 2, STORE_PRIVATE);
-    count = std::max(count, kMinimumPanels);
+    int count = ReadSettingInt(ZAN_SECTION, KEY_NUMPANELS, 2, STORE_PRIVATE);
+    // A hand-edited NUMPANELS below the fewest panels still opens them.
+    count = std::max(count, static_cast<int>(FEWEST_PANELS));
     // From the last section to section 0, which ends on top and active.
     for (int k = count - 1; k >= 0; --k) SendMessage(app.frame, WM_COMMAND, CMD_RESTORE_PANEL, k);
 }
@@ -129,9 +124,8 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     // 9-13: the cells, the settings of WIN.INI, the help path.
     MeasureCellSizes();
     readDateFormat(app.dateFormat);
-    app.options =
-        static_cast<OptionBits>(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, OPTIONS_DEFAULT, STORE_WININI));
-    ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", app.privateSettingsPath, kShortDirLimit + 1, STORE_WININI);
+    app.options = static_cast<OptionBits>(ReadSettingInt(ZAN_SECTION, KEY_OPTIONS, OPTIONS_DEFAULT, STORE_WININI));
+    ReadSettingText(ZAN_SECTION, KEY_SHORTDIR, "", app.privateSettingsPath, kShortDirLimit + 1, STORE_WININI);
     setHelpPath();
     // 14-17: the drive list and the bars, then the cursor back.
     createDriveList();
@@ -141,11 +135,11 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     SetCursor(previousCursor);
     // 18: the first start asks for the settings file. The help path stays as it was.
     char shortDir[kShortDirLimit + 1];
-    ReadSettingText(ZAN_SECTION, SettingId::SHORTDIR, "", shortDir, sizeof shortDir, STORE_WININI);
+    ReadSettingText(ZAN_SECTION, KEY_SHORTDIR, "", shortDir, sizeof shortDir, STORE_WININI);
     if (shortDir[0] == '\0') SetupCommand(app.frame, SETUP_AT_START);
     // 19-20: the private settings and the panels.
     app.confirmations =
-        static_cast<ConfirmBits>(ReadSettingInt(ZAN_SECTION, SettingId::CONFIRM, CONFIRMATIONS_DEFAULT, STORE_PRIVATE));
+        static_cast<ConfirmBits>(ReadSettingInt(ZAN_SECTION, KEY_CONFIRM, CONFIRMATIONS_DEFAULT, STORE_PRIVATE));
     restorePanels();
     // 21-22: the show.
     showFrame(showCommand);

@@ -1,18 +1,20 @@
 // The drive bar: an icon menu with one button per DOS drive, showing the drive letter and a
-// picture of the drive's kind. A click sends the drive's command (1024 + drive number, A = 1).
+// picture of the drive's kind. A click sends the drive's command (driveCommand of its number).
 #pragma once
 
+#include "bitmaplib/bitmap_ids.h"
 #include "platform/win16.h"
 
 constexpr int DRIVE_BAR_ID = 4091;
 
-// The kinds of drive; the values are the ids of their pictures in the bitmap library.
+// The kinds of drive the bar tells apart; each value is the id of the kind's picture in the
+// bitmap library.
 enum DriveKind : WORD {
-    DRIVE_REMOVABLE = 1,
-    DRIVE_FIXED = 2,
-    DRIVE_REMOTE = 3,
-    DRIVE_RAM = 4,
-    DRIVE_SUBSTITUTED = 5,
+    DRIVE_REMOVABLE = BMP_DRIVE_REMOVABLE,
+    DRIVE_FIXED = BMP_DRIVE_FIXED,
+    DRIVE_REMOTE = BMP_DRIVE_REMOTE,
+    DRIVE_RAM = BMP_DRIVE_RAM,
+    DRIVE_SUBSTITUTED = BMP_DRIVE_SUBSTITUTED,
 };
 
 // The kind of drive from the answers of the IOCTL queries: the device attribute word (4409h)

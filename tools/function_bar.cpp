@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitmaplib/bitmap_ids.h"
 #include "core/app_state.h"
 #include "core/bitmap_cache.h"
 #include "core/settings.h"
@@ -48,7 +49,7 @@ int FunctionBarBits::count(int rows) const {
 // The table
 
 FunctionBarTable::FunctionBarTable(HINSTANCE library) {
-    const HRSRC found = FindResource(library, MAKEINTRESOURCE(FUNCTION_BAR_TABLE_ID), RT_RCDATA);
+    const HRSRC found = FindResource(library, MAKEINTRESOURCE(RCDATA_FUNCTION_BAR_TABLE), RT_RCDATA);
     if (!found) return;
     resource_ = LoadResource(library, found);
     const auto* data = static_cast<const BYTE*>(LockResource(resource_));
@@ -130,9 +131,9 @@ void LoadFunctionBar(HWND frame) {
     const int selected = functionBarBits.count(table.rowCount());
 
     BITMAP picture{};
-    if (HBITMAP sizeBitmap = GetBarBitmap(FUNCTION_BAR_SIZE_BITMAP)) GetObject(sizeBitmap, sizeof picture, &picture);
+    if (HBITMAP sizeBitmap = GetBarBitmap(BMP_FUNCTION_BUTTON_SIZE)) GetObject(sizeBitmap, sizeof picture, &picture);
     functionButtonSize = SIZE{picture.bmWidth, picture.bmHeight};
-    ReleaseBarBitmap(FUNCTION_BAR_SIZE_BITMAP);
+    ReleaseBarBitmap(BMP_FUNCTION_BUTTON_SIZE);
 
     CreateFunctionBar(frame, selected, table);
 }

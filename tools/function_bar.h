@@ -8,9 +8,6 @@
 #include "platform/win16.h"
 
 constexpr int FUNCTION_BAR_ID = 4090;
-constexpr WORD FUNCTION_BAR_TABLE_ID = 4;
-// The picture whose size is the size of every function bar button.
-constexpr int FUNCTION_BAR_SIZE_BITMAP = 10;
 
 constexpr const char* FUNCMENU_KEY = "FUNCMENU";
 constexpr const char* FUNCMENU_DEFAULT = "AIPKLLHINAAD";

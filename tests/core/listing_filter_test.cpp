@@ -42,12 +42,12 @@ TEST(ListingFilter, FoundItemsPassByFilterMode) {
         {FILTER_NONE, "", "readme", 0, true},
         {FILTER_PROGRAMS, "exe pif com", "readme", 0, false},
         {FILTER_PROGRAMS, "exe pif com", "setup.exe", 0, true},
-        {FILTER_PROGRAMS, "exe pif com", "dosprmpt.pif", ATTR_READONLY, true},
+        {FILTER_PROGRAMS, "exe pif com", "dosprmpt.pif", FA_RDONLY, true},
         {FILTER_PROGRAMS, "exe pif com", "a.bat", 0, false},
-        {FILTER_PROGRAMS, "exe pif com", "docs", ATTR_DIRECTORY, true},
+        {FILTER_PROGRAMS, "exe pif com", "docs", FA_DIREC, true},
         {FILTER_TEMPLATE, "*.txt", "a.txt", 0, true},
         {FILTER_TEMPLATE, "*.txt", "a.doc", 0, false},
-        {FILTER_TEMPLATE, "*.txt", "docs", ATTR_DIRECTORY, true},
+        {FILTER_TEMPLATE, "*.txt", "docs", FA_DIREC, true},
         {FILTER_TEMPLATE, "r*", "readme", 0, true},
     };
     for (const auto& c : cases) {

@@ -83,7 +83,7 @@ TEST_F(ReadDirectory, SubdirectoryWithOnlyDotsListsTheUpDirEntry) {
     const FileEntry up = entries()[0];
     EXPECT_STREQ(up.name, "..");
     EXPECT_STREQ(up.extension, "");
-    EXPECT_EQ(up.attributes, ATTR_DIRECTORY);
+    EXPECT_EQ(up.attributes, FA_DIREC);
     EXPECT_EQ(up.kind, KIND_DIRECTORY);
     EXPECT_EQ(up.symbol, SYM_UPDIR);
     EXPECT_EQ(up.selected + up.size + up.date + up.time, 0u);
@@ -195,10 +195,10 @@ TEST_F(ReadDirectory, DisplayBitsDecideWhichMarkedEntriesAreListed) {
     state_.displayOptions = 0xFF;
     read("c:\\sub\\");
     const std::vector<FileEntry> list = entries();
-    EXPECT_EQ(list[1].attributes & (ATTR_DIRECTORY | ATTR_READONLY), ATTR_DIRECTORY | ATTR_READONLY);
-    EXPECT_TRUE(list[2].attributes & ATTR_SYSTEM);
-    EXPECT_TRUE(list[3].attributes & ATTR_READONLY);
-    EXPECT_TRUE(list[5].attributes & ATTR_HIDDEN);
+    EXPECT_EQ(list[1].attributes & (FA_DIREC | FA_RDONLY), FA_DIREC | FA_RDONLY);
+    EXPECT_TRUE(list[2].attributes & FA_SYSTEM);
+    EXPECT_TRUE(list[3].attributes & FA_RDONLY);
+    EXPECT_TRUE(list[5].attributes & FA_HIDDEN);
 }
 
 TEST_F(ReadDirectory, GrowsAndReusesTheArrayAcrossReadings) {

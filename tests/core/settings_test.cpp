@@ -13,16 +13,16 @@ using settings_test::SettingsFixture;
 using SettingsStore = SettingsFixture;
 
 TEST_F(SettingsStore, EachStoreKeepsItsOwnValues) {
-    WriteSettingText(ZAN_SECTION, SettingId::VIEW, "view.exe", STORE_WININI);
-    WriteSettingInt(ZAN_SECTION, SettingId::CONFIRM, 69, STORE_PRIVATE);
+    WriteSettingText(ZAN_SECTION, KEY_VIEW, "view.exe", STORE_WININI);
+    WriteSettingInt(ZAN_SECTION, KEY_CONFIRM, 69, STORE_PRIVATE);
 
     char text[128];
     EXPECT_EQ(ReadSettingText(ZAN_SECTION, "VIEW", "notiz.exe", text, sizeof text, STORE_WININI), 8);
     EXPECT_STREQ(text, "view.exe");
     EXPECT_EQ(ReadSettingInt(ZAN_SECTION, "CONFIRM", 4, STORE_PRIVATE), 69);
     // Neither leaks into the other store.
-    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, SettingId::CONFIRM, 4, STORE_WININI), 4);
-    ReadSettingText(ZAN_SECTION, SettingId::VIEW, "notiz.exe", text, sizeof text, STORE_PRIVATE);
+    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, KEY_CONFIRM, 4, STORE_WININI), 4);
+    ReadSettingText(ZAN_SECTION, KEY_VIEW, "notiz.exe", text, sizeof text, STORE_PRIVATE);
     EXPECT_STREQ(text, "notiz.exe");
 
     EXPECT_NE(read("win.ini").find("[ZO Zod 3]"), std::string::npos);
@@ -32,25 +32,25 @@ TEST_F(SettingsStore, EachStoreKeepsItsOwnValues) {
 
 TEST_F(SettingsStore, MissingKeysGiveTheDefaultAndLongValuesAreCut) {
     char text[6];
-    EXPECT_EQ(ReadSettingText(ZAN_SECTION, SettingId::EDIT, "notiz.exe", text, sizeof text, STORE_WININI), 5);
+    EXPECT_EQ(ReadSettingText(ZAN_SECTION, KEY_EDIT, "notiz.exe", text, sizeof text, STORE_WININI), 5);
     EXPECT_STREQ(text, "notiz");
-    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, OPTIONS_DEFAULT, STORE_WININI), 385);
-    EXPECT_EQ(ReadSettingInt("intl", SettingId::IDATE, -1, STORE_WININI), -1);
+    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, KEY_OPTIONS, OPTIONS_DEFAULT, STORE_WININI), 385);
+    EXPECT_EQ(ReadSettingInt("intl", KEY_IDATE, -1, STORE_WININI), -1);
 }
 
 TEST_F(SettingsStore, IntegersAreSixteenBits) {
-    WriteSettingInt(ZAN_SECTION, SettingId::OPTIONS, 0x4181, STORE_WININI);
+    WriteSettingInt(ZAN_SECTION, KEY_OPTIONS, 0x4181, STORE_WININI);
     EXPECT_NE(read("win.ini").find("OPTIONS=16769"), std::string::npos);
-    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, 0, STORE_WININI), 0x4181);
-    WriteSettingInt(ZAN_SECTION, SettingId::OPTIONS, 0xFFFF, STORE_WININI);
-    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, SettingId::OPTIONS, 0, STORE_WININI), -1);
+    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, KEY_OPTIONS, 0, STORE_WININI), 0x4181);
+    WriteSettingInt(ZAN_SECTION, KEY_OPTIONS, 0xFFFF, STORE_WININI);
+    EXPECT_EQ(ReadSettingInt(ZAN_SECTION, KEY_OPTIONS, 0, STORE_WININI), -1);
 }
 
 TEST_F(SettingsStore, NoKeyListsTheSectionAndNoTextRemovesTheKey) {
-    WriteSettingText(SettingId::DSC, "win", "c:\\windows", STORE_PRIVATE);
-    WriteSettingText(SettingId::DSC, "dos", "c:\\dos", STORE_PRIVATE);
+    WriteSettingText(SECTION_DSC, "win", "c:\\windows", STORE_PRIVATE);
+    WriteSettingText(SECTION_DSC, "dos", "c:\\dos", STORE_PRIVATE);
     char list[64];
-    const int copied = ReadSettingText(SettingId::DSC, nullptr, "", list, sizeof list, STORE_PRIVATE);
+    const int copied = ReadSettingText(SECTION_DSC, nullptr, "", list, sizeof list, STORE_PRIVATE);
     EXPECT_EQ(std::string(list, copied + 1), std::string("win\0dos\0\0", 9));
 
     WriteSettingText("DSC", "win", nullptr, STORE_PRIVATE);
@@ -63,9 +63,9 @@ TEST_F(SettingsStore, NoKeyListsTheSectionAndNoTextRemovesTheKey) {
 
 TEST_F(SettingsStore, NamesByIdAreTheStringTableTexts) {
     write("win.ini", "[intl]\niDate=2\n[EXTENSIONS]\ntxt=notepad.exe ^.txt\n");
-    EXPECT_EQ(ReadSettingInt(SettingId::INTL, SettingId::IDATE, 1, STORE_WININI), 2);
+    EXPECT_EQ(ReadSettingInt(SECTION_INTL, KEY_IDATE, 1, STORE_WININI), 2);
     char value[120];
-    ReadSettingText(SettingId::EXTENSIONS, "txt", ".", value, sizeof value, STORE_WININI);
+    ReadSettingText(SECTION_EXTENSIONS, "txt", ".", value, sizeof value, STORE_WININI);
     EXPECT_STREQ(value, "notepad.exe ^.txt");
 }
 

@@ -58,10 +58,10 @@ protected:
         }
         if (options & DISP_FLAGS) {
             std::string letters = "....";
-            if (e.attributes & ATTR_ARCHIVE) letters[0] = 'a';
-            if (e.attributes & ATTR_READONLY) letters[1] = 'r';
-            if (e.attributes & ATTR_HIDDEN) letters[2] = 'h';
-            if (e.attributes & ATTR_SYSTEM) letters[3] = 's';
+            if (e.attributes & FA_ARCH) letters[0] = 'a';
+            if (e.attributes & FA_RDONLY) letters[1] = 'r';
+            if (e.attributes & FA_HIDDEN) letters[2] = 'h';
+            if (e.attributes & FA_SYSTEM) letters[3] = 's';
             TextOut(dc, x, 0, letters.c_str(), 4);
         }
         if (e.selected) {

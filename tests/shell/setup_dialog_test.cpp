@@ -6,6 +6,7 @@
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/winhelp_testing.h"
 #include "resources/dialogs.h"
+#include "resources/help_ids.h"
 #include "shell/setup_dialog.h"
 #include "shell_fixture.h"
 

@@ -17,7 +17,7 @@ inline FileEntry entry(const char* name, const char* extension = "", BYTE kind =
     std::snprintf(e.name, sizeof e.name, "%s", name);
     std::snprintf(e.extension, sizeof e.extension, "%s", extension);
     e.kind = kind;
-    e.attributes = kind == KIND_DIRECTORY ? ATTR_DIRECTORY : 0;
+    e.attributes = kind == KIND_DIRECTORY ? FA_DIREC : 0;
     e.size = size;
     e.date = date;
     e.time = time;

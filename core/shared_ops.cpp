@@ -1,0 +1,49 @@
+// The small shared operations.
+#include "core/shared_ops.h"
+
+#include <cstring>
+
+#include "core/app_state.h"
+
+void* AllocLockedLocal(UINT flags, UINT bytes, HLOCAL& handle) {
+    handle = LocalAlloc(flags, bytes);
+    if (!handle) return nullptr;
+    void* data = LocalLock(handle);
+    if (data == nullptr) {
+        LocalFree(handle);
+        handle = HLOCAL();
+    }
+    return data;
+}
+
+void FreeLockedLocal(HLOCAL handle) {
+    if (!handle) return;
+    LocalUnlock(handle);
+    LocalFree(handle);
+}
+
+void LoadDialogText(HWND dialog, int id, UINT stringId) {
+    char text[DIALOG_TEXT_LENGTH + 1] = {};
+    LoadString(app.instance, stringId, text, sizeof text);
+    SetDlgItemText(dialog, id, text);
+}
+
+int FirstCheckedButton(HWND dialog, int first, int last) {
+    for (int id = first; id <= last; ++id)
+        if (IsDlgButtonChecked(dialog, id)) return id;
+    return -1;
+}
+
+void SelectEditText(HWND dialog, int id) { SendDlgItemMessage(dialog, id, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF)); }
+
+void lowerOemText(char* text) {
+    OemToAnsi(text, text);
+    AnsiLower(text);
+    AnsiToOem(text, text);
+}
+
+int comparePrefix(const char* prefix, const char* text) {
+    const size_t length = std::strlen(prefix);
+    if (std::strncmp(prefix, text, length) != 0) return PREFIX_NONE;
+    return text[length] == '\0' ? PREFIX_EQUAL : PREFIX_PROPER;
+}

@@ -1,0 +1,37 @@
+// The small operations that every part of the program shares: local memory blocks, dialog
+// controls, lower-casing names, and comparing path prefixes.
+#pragma once
+
+#include "platform/win16.h"
+
+// Allocates a block of `bytes` of local memory with `flags` and locks it. Returns the block's
+// address and its handle in `handle`; when either step fails the block is released again and
+// the result is nullptr with `handle` none.
+void* AllocLockedLocal(UINT flags, UINT bytes, HLOCAL& handle);
+// Unlocks and frees a block from AllocLockedLocal; a handle of none does nothing.
+void FreeLockedLocal(HLOCAL handle);
+
+// Longest string-table text LoadDialogText puts into a control.
+constexpr int DIALOG_TEXT_LENGTH = 63;
+// Sets the text of control `id` of `dialog` to string `stringId`, at most DIALOG_TEXT_LENGTH
+// characters.
+void LoadDialogText(HWND dialog, int id, UINT stringId);
+
+// The id of the first checked button among the ids `first` to `last` of `dialog`; -1 when none
+// is checked.
+int FirstCheckedButton(HWND dialog, int first, int last);
+
+// Selects the whole text of the edit control `id` of `dialog`.
+void SelectEditText(HWND dialog, int id);
+
+// Lower-cases a text of the file system's (OEM) set by way of the display set, so that letters
+// above 127 stay the same letters in the file system's set.
+void lowerOemText(char* text);
+
+// Results of comparePrefix.
+constexpr int PREFIX_NONE = 0;    // `prefix` does not begin `text`
+constexpr int PREFIX_PROPER = 1;  // `prefix` begins `text`, which goes on
+constexpr int PREFIX_EQUAL = 2;   // the texts are equal
+
+// How `prefix` stands to `text`, byte for byte.
+int comparePrefix(const char* prefix, const char* text);
