@@ -4,9 +4,9 @@
 
 #include "platform/win16.h"
 
-// The MDI client's control id and the id of the first panel in the window list.
+// The MDI client's control id. The panels' ids, and the commands of the window list, begin at
+// CMD_FIRST_WINDOW.
 constexpr int MDI_CLIENT_ID = 3244;
-constexpr UINT FIRST_PANEL_ID = 4096;
 // The invisible list box that holds the drive list.
 constexpr int DRIVE_LIST_ID = 4095;
 

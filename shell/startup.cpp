@@ -44,7 +44,7 @@ void fillPopupTable() {
 void createMdiClient() {
     CLIENTCREATESTRUCT client;
     client.hWindowMenu = GetSubMenu(app.menuBar, MENU_POS_WINDOW);
-    client.idFirstChild = FIRST_PANEL_ID;
+    client.idFirstChild = CMD_FIRST_WINDOW;
     RECT area;
     GetClientRect(app.frame, &area);
     app.mdiClient = CreateWindow("mdiClient", nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,

@@ -267,7 +267,7 @@ TEST_F(FrameTest, TextOfAMenuSelection) {
         {app.popupTable[POPUP_HELP].value, MF_POPUP, 262},
         {app.popupTable[POPUP_SORT].value, MF_POPUP, 263},
         {app.popupTable[POPUP_FILTER].value, MF_POPUP, 264},
-        {FIRST_PANEL_ID, 0, 0},
+        {CMD_FIRST_WINDOW, 0, 0},
         // No Change-fast popup: an empty entry matches nothing.
         {0, MF_POPUP, 0},
     };
