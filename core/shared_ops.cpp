@@ -42,6 +42,14 @@ void lowerOemText(char* text) {
     AnsiToOem(text, text);
 }
 
+std::vector<HWND> PanelWindows() {
+    std::vector<HWND> panels;
+    if (!app.mdiClient) return panels;
+    for (HWND child = GetWindow(app.mdiClient, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (!GetWindow(child, GW_OWNER)) panels.push_back(child);
+    return panels;
+}
+
 int comparePrefix(const char* prefix, const char* text) {
     const size_t length = std::strlen(prefix);
     if (std::strncmp(prefix, text, length) != 0) return PREFIX_NONE;

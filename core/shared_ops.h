@@ -2,6 +2,8 @@
 // controls, lower-casing names, and comparing path prefixes.
 #pragma once
 
+#include <vector>
+
 #include "platform/win16.h"
 
 // Allocates a block of `bytes` of local memory with `flags` and locks it. Returns the block's
@@ -27,6 +29,10 @@ void SelectEditText(HWND dialog, int id);
 // Lower-cases a text of the file system's (OEM) set by way of the display set, so that letters
 // above 127 stay the same letters in the file system's set.
 void lowerOemText(char* text);
+
+// The panels among the children of the MDI client, topmost first: the windows without an owner
+// (the title window of a minimised panel is owned by its panel).
+std::vector<HWND> PanelWindows();
 
 // Results of comparePrefix.
 constexpr int PREFIX_NONE = 0;    // `prefix` does not begin `text`

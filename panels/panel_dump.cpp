@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/shared_ops.h"
 #include "panels/panel_window.h"
 #include "platform/user/automation.h"
 
@@ -104,15 +105,7 @@ void dumpPanel(std::ostream& out, HWND panel) {
 }  // namespace
 
 void dumpPanels(std::ostream& out) {
-    if (!app.mdiClient) {
-        return;
-    }
-    for (HWND child = GetWindow(app.mdiClient, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        // The title windows of minimised panels are owned by their panel.
-        if (!GetWindow(child, GW_OWNER)) {
-            dumpPanel(out, child);
-        }
-    }
+    for (HWND panel : PanelWindows()) dumpPanel(out, panel);
 }
 
 void RegisterPanelDump() {

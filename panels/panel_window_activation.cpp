@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/bar_messages.h"
 #include "core/listing_paths.h"
+#include "core/shared_ops.h"
 #include "panels/file_list.h"
 #include "panels/panel_window_internal.h"
 #include "resources/command_ids.h"
@@ -35,22 +36,10 @@ void setMenuMarks(const PanelState* state) {
     }
 }
 
-// The panels among the MDI client's children, topmost first (the title windows of minimised
-// panels have an owner and are left out).
-std::vector<HWND> panelsInZOrder(HWND client) {
-    std::vector<HWND> panels;
-    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!GetWindow(child, GW_OWNER)) {
-            panels.push_back(child);
-        }
-    }
-    return panels;
-}
-
 // The first panel after the active one in z-order, wrapping around to the ones before it;
 // minimised panels only when none other qualifies. None when the active panel is alone.
 HWND chooseTargetPanel(HWND active) {
-    const std::vector<HWND> panels = panelsInZOrder(GetParent(active));
+    const std::vector<HWND> panels = PanelWindows();
     size_t at = 0;
     while (at < panels.size() && panels[at] != active) {
         ++at;

@@ -9,6 +9,7 @@
 #include "core/menu_info.h"
 #include "core/panel_messages.h"
 #include "core/settings.h"
+#include "core/shared_ops.h"
 #include "resources/menu.h"
 #include "resources/pictures.h"
 #include "resources/string_ids.h"
@@ -72,15 +73,6 @@ LRESULT onMenuSelect(HWND frame, WPARAM item, WORD flags) {
     return 0;
 }
 
-// The panels among the MDI client's children, topmost first: the windows without an owner (a
-// minimised panel's title window is owned by it).
-std::vector<HWND> panelsTopmostFirst() {
-    std::vector<HWND> panels;
-    for (HWND child = GetWindow(app.mdiClient, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (!GetWindow(child, GW_OWNER)) panels.push_back(child);
-    return panels;
-}
-
 }  // namespace
 
 bool RegisterFrameClass(HINSTANCE instance) {
@@ -122,7 +114,7 @@ void SaveOnExit(HWND frame) {
     // The panels are collected first: destroying a minimised panel destroys its title window,
     // which may be the next child in the walk.
     WORD saved = 0;
-    for (HWND panel : panelsTopmostFirst()) {
+    for (HWND panel : PanelWindows()) {
         SendMessage(panel, FLM_SAVESETTINGS, saved++, 0);
         SendMessage(app.mdiClient, WM_MDIDESTROY, panel.value, 0);
     }

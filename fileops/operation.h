@@ -1,0 +1,85 @@
+// The seam every file operation is written on.
+//
+// An operation (copy, move and rename, delete and wipe, the tree operations, attributes) is an
+// engine: a function that takes a FileOperation record and does its work through the DOS
+// services, one step (one file) at a time. It talks to the user only through the record's
+// OperationUser:
+//   - questions and notices go to `ask`, by message number, with the answers of ShowMessage;
+//   - what it works on is shown with `showProgress` in the progress window, which `openProgress`
+//     opens (disabling the main windows) and `closeProgress` closes again;
+//   - between two steps `takeWaitingMessages` lets the user interface handle what is waiting (the
+//     idle loop), and reports whether the user has cancelled in the progress window.
+// The engines never open a dialog themselves: the program's user side shows the questions through
+// the message service and the progress in the progress window, and tests drive an engine with a
+// recording user side. When an operation has changed the disk it tells the panels with
+// BroadcastChange (fileops/broadcast_change.h); tree operations walk with WalkTree
+// (core/tree_walk.h).
+#pragma once
+
+#include "core/settings_bits.h"
+#include "platform/win16.h"
+
+// The window a question belongs to: the progress window while it is open, or the window the
+// operation was started from.
+enum class QuestionOwner { ProgressWindow, OwnerWindow };
+
+// What the progress window shows below its heading: the source and the target of each step, or
+// the source alone (the "to" line and the target line are empty).
+enum class ProgressLines { SourceAndTarget, SourceOnly };
+
+// The user side of an operation.
+class OperationUser {
+public:
+    virtual ~OperationUser() = default;
+
+    // Shows message `number` with `text` (OEM, or nullptr) in place of its "~" and returns the
+    // answer: MESSAGE_OK, MESSAGE_CANCEL, MESSAGE_YES, MESSAGE_NO or MESSAGE_ALL.
+    virtual int ask(QuestionOwner owner, int number, const char* text) = 0;
+
+    // Opens the progress window and disables the main windows. `heading` is the string id of its
+    // first line; 0 keeps the heading the window gives the operation's command.
+    virtual void openProgress(UINT heading, ProgressLines lines) = 0;
+    // Shows the source and the target (OEM) of the step; nullptr leaves a line as it is.
+    virtual void showProgress(const char* source, const char* target) = 0;
+    // Enables the main windows and closes the progress window (when the user has not closed it).
+    virtual void closeProgress() = 0;
+
+    // Handles the messages that are waiting now; false once the user has cancelled.
+    virtual bool takeWaitingMessages() = 0;
+};
+
+// One running operation.
+struct FileOperation {
+    explicit FileOperation(OperationUser& user, WORD operation = 0, ConfirmBits confirmations = 0)
+        : user(user), operation(operation), confirmations(confirmations) {}
+
+    OperationUser& user;
+    WORD operation;             // the operation word (core/operation_word.h)
+    ConfirmBits confirmations;  // the working copy: an All answer clears its bit here only
+    bool keepGoing = true;      // cleared by a Cancel answer or by Cancel in the progress window
+    DWORD filesDone = 0;
+    DWORD directoriesDone = 0;
+    DWORD failures = 0;
+};
+
+// What a confirmed step does next.
+enum class StepAnswer {
+    Go,    // the step goes on
+    Skip,  // this item is left out
+    Stop,  // the operation ends (keepGoing is cleared)
+};
+
+// Asks message `number` about `text` when `bit` is set in the working confirmations: Yes goes on;
+// All goes on and clears the bit for the rest of the operation; No skips the item; Cancel stops.
+// Without the bit nothing is asked and the step goes on.
+StepAnswer ConfirmStep(FileOperation& operation, ConfirmBits bit, int number, const char* text,
+                       QuestionOwner owner = QuestionOwner::ProgressWindow);
+
+// A failure notice with OK and Cancel ("Can not copy file ~!"): OK goes on with the next item,
+// Cancel stops. The failure is counted either way.
+StepAnswer ReportFailure(FileOperation& operation, int number, const char* text,
+                         QuestionOwner owner = QuestionOwner::ProgressWindow);
+
+// One pass of the idle loop before the next step: the waiting messages are handled; false (and
+// keepGoing cleared) when the operation is to end.
+bool NextStep(FileOperation& operation);
