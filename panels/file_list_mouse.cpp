@@ -7,7 +7,7 @@
 #include "core/listing_selection.h"
 #include "panels/drop_target.h"
 #include "panels/file_list_internal.h"
-#include "platform/win16/mdi.h"
+#include "platform/win16.h"
 
 namespace {
 
