@@ -8,6 +8,7 @@
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_testing.h"
 #include "platform/win16/module.h"
+#include "platform/win16/user.h"
 #include "screen_fixture.h"
 
 namespace {
