@@ -7,13 +7,13 @@
 #include <ostream>
 #include <system_error>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/png_writer.h"
 #include "platform/display/sdl_display.h"
 #include "platform/dos/drive_map.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/profile_paths.h"
-#include "platform/user/automation.h"
 #include "platform/user/winexec_plan.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "examples/demo_mdi.h"
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/display/sdl_display.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 
 void showDemoDialog(HWND owner);  // demo_dialog.cpp: F2 opens a dialog

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "panels/panel_window.h"
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 #include "shell/app_state.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <map>
 #include <sstream>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/kernel/charset.h"
-#include "platform/user/automation.h"
 #include "platform/user/internal.h"
 #include "platform/user/modal.h"
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/module_paths.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_testing.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
 #include "shell/app_state.h"

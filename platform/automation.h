@@ -1,7 +1,8 @@
 // Automation: scripts of input steps fed to the headless display as the program goes idle, the
 // window dump, commands the program adds, and a headless session for tests.
-// Platform-internal: the program's host entry and the tests use it. The script language and the
-// dump format are documented in the README's "Automation" section.
+// A public header of the platform, beside win16.h and dos.h: the program's host entry, its dumps
+// and the tests use it. The script language and the dump format are documented in the README's
+// "Automation" section; the implementation is in platform/user (script.cpp, dump.cpp).
 #pragma once
 
 #include <functional>
