@@ -83,6 +83,15 @@ public:
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     HeadlessDisplay& display();
+    // The size of the virtual screen.
+    int width() const;
+    int height() const;
+    // Writes the screen as a PNG file; false (and no file) when it cannot.
+    bool snapshot(const std::string& path) const;
+    // The MessageBeep types played so far, in order.
+    const std::vector<unsigned>& beeps() const;
+    // The id of the cursor shown last (its resource or IDC_ number); 0 when none is or it is hidden.
+    int cursorId() const;
     // Handles messages until nothing is left to do now (posted, input, paint, due timers).
     void pump();
     // Advances the virtual clock by `ms` in steps to each timer's due time, pumping after each.
