@@ -7,14 +7,8 @@
 #include <ostream>
 #include <system_error>
 
-#include "platform/display/headless_display.h"
-#include "platform/display/png_writer.h"
-#include "platform/display/sdl_display.h"
-#include "platform/dos/drive_map.h"
-#include "platform/gdi/surface.h"
-#include "platform/kernel/profile_paths.h"
-#include "platform/user/automation.h"
-#include "platform/user/winexec_plan.h"
+#include "platform/automation.h"
+#include "platform/host.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
 #include "resources/string_ids.h"
@@ -28,10 +22,10 @@ constexpr WORD kFirstModuleHandle = 32;
 
 // The drives of WIN.INI [Drives], then those of the command line over them.
 bool mapDrives(const HostOptions& options, std::ostream& err) {
-    for (const std::string& refused : dosLoadDriveMapFromProfile()) err << "zan30e: " << refused << "\n";
+    for (const std::string& refused : host::mapDrivesFromWinIni()) err << "zan30e: " << refused << "\n";
     for (const auto& [letter, folder] : options.drives) {
         std::string error;
-        if (!dosMapDrive(letter, folder, &error)) {
+        if (!host::mapDrive(letter, folder, error)) {
             err << "zan30e: --drive " << static_cast<char>(letter - 'a' + 'A') << "=" << folder << ": " << error
                 << "\n";
             return false;
@@ -42,8 +36,8 @@ bool mapDrives(const HostOptions& options, std::ostream& err) {
 
 bool installHostDisplay(const HostOptions& options, std::ostream& err) {
     if (options.headless) {
-        installDisplay(std::make_unique<HeadlessDisplay>(options.width ? options.width : kHeadlessWidth,
-                                                         options.height ? options.height : kHeadlessHeight));
+        host::installHeadlessDisplay(options.width ? options.width : kHeadlessWidth,
+                                     options.height ? options.height : kHeadlessHeight);
         return true;
     }
     SdlDisplayOptions sdl;
@@ -51,12 +45,10 @@ bool installHostDisplay(const HostOptions& options, std::ostream& err) {
     sdl.height = options.height;
     sdl.title = "ZAN";
     std::string error;
-    std::unique_ptr<SdlDisplay> display = SdlDisplay::open(sdl, error);
-    if (!display) {
+    if (!host::installSdlDisplay(sdl, error)) {
         err << "zan30e: no display available (" << error << "); run with --headless for a virtual screen\n";
         return false;
     }
-    installDisplay(std::move(display));
     return true;
 }
 
@@ -73,7 +65,7 @@ HINSTANCE probeBitmapLibrary(std::ostream& err) {
 }  // namespace
 
 int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
-    if (!options.winIni.empty()) profile::setWinIniPath(options.winIni);
+    if (!options.winIni.empty()) host::setWinIniPath(options.winIni);
     if (!mapDrives(options, err)) return 2;
     std::error_code ec;
     selectHostFolder(std::filesystem::current_path(ec).string());
@@ -82,7 +74,7 @@ int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     // WIN.INI [Programs] names another host command for them.
     char defaultViewer[16] = {};
     if (LoadString(instance, STR_DEFAULT_VIEWER, defaultViewer, sizeof defaultViewer) > 0)
-        user::setDefaultHostCommand(defaultViewer, "xdg-open");
+        host::setDefaultHostCommand(defaultViewer, "xdg-open");
     if (!installHostDisplay(options, err)) return 1;
     std::unique_ptr<ScriptRunner> runner;
     if (!options.script.empty()) {
@@ -90,7 +82,7 @@ int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
         runner = startScriptFile(options.script, out, error);
         if (!runner) {
             err << "zan30e: " << error << "\n";
-            installDisplay(nullptr);
+            host::removeDisplay();
             return 2;
         }
     }
@@ -98,12 +90,12 @@ int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     char commandLine[] = "";
     int exitCode = WinMain(instance, HINSTANCE(), commandLine, SW_SHOWNORMAL);
     if (library.value >= kFirstModuleHandle) FreeLibrary(library);
-    if (!options.screenshot.empty() && !writePng(screenSurface(), options.screenshot)) {
+    if (!options.screenshot.empty() && !host::writeScreenshot(options.screenshot)) {
         err << "zan30e: cannot write " << options.screenshot << "\n";
         exitCode = 1;
     }
     if (runner && !runner->error().empty()) exitCode = 1;
     runner.reset();
-    installDisplay(nullptr);
+    host::removeDisplay();
     return exitCode;
 }

@@ -7,7 +7,7 @@
 
 #include "app/host.h"
 #include "platform/dos.h"
-#include "platform/dos/drive_map.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ std::optional<std::string> dosNameOf(const std::string& dosDirectory, const fs::
     for (int error = dosFindFirst(pattern.c_str(), FA_DIREC | FA_HIDDEN | FA_SYSTEM, found); error == 0;
          error = dosFindNext(found)) {
         if (name || !(found.attribute & FA_DIREC) || found.name[0] == '.') continue;
-        const std::optional<std::string> host = dosHostPath(dosDirectory + found.name);
-        if (host && canonical(*host) == hostFolder) name = found.name;
+        const std::optional<std::string> entry = host::hostPathOf(dosDirectory + found.name);
+        if (entry && canonical(*entry) == hostFolder) name = found.name;
     }
     return name;
 }
@@ -65,7 +65,8 @@ bool selectHostFolder(const std::string& hostFolder) {
     const uint32_t drives = dosMappedDrives();
     for (int index = 0; index < 26; ++index) {
         if (!(drives & (1u << index))) continue;
-        const std::optional<std::string> root = dosHostPath(std::string(1, static_cast<char>('a' + index)) + ":\\");
+        const std::optional<std::string> root =
+            host::hostPathOf(std::string(1, static_cast<char>('a' + index)) + ":\\");
         if (!root) continue;
         const fs::path rootPath = canonical(*root);
         if (inside(folder, rootPath) && (best < 0 || rootPath.native().size() > bestRoot.native().size())) {

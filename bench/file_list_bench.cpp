@@ -26,10 +26,10 @@
 #include "core/panel_messages.h"
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
+#include "platform/automation.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/module_paths.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 #include "platform/win16.h"
 
 namespace {

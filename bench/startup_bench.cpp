@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation.h"
 #include "platform/display/sdl_display.h"
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/module_paths.h"
 #include "platform/kernel/profile_paths.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
 #include "shell/win_main.h"

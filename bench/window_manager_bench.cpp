@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
-#include "platform/user/automation.h"
 #include "platform/user/internal.h"
 #include "platform/win16.h"
 

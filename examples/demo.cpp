@@ -8,9 +8,8 @@
 #include <string>
 
 #include "examples/demo_mdi.h"
-#include "platform/display/headless_display.h"
-#include "platform/display/sdl_display.h"
-#include "platform/user/automation.h"
+#include "platform/automation.h"
+#include "platform/host.h"
 #include "platform/win16.h"
 
 void showDemoDialog(HWND owner);  // demo_dialog.cpp: F2 opens a dialog
@@ -187,19 +186,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.headless) {
-        installDisplay(std::make_unique<HeadlessDisplay>(opt.width, opt.height));
+        host::installHeadlessDisplay(opt.width, opt.height);
     } else {
         std::string error;
         SdlDisplayOptions so;
         so.width = opt.width;
         so.height = opt.height;
         so.title = "ZAN window manager demo";
-        auto sdl = SdlDisplay::open(so, error);
-        if (!sdl) {
+        if (!host::installSdlDisplay(so, error)) {
             std::fprintf(stderr, "zan_demo: %s\n", error.c_str());
             return 1;
         }
-        installDisplay(std::move(sdl));
     }
     std::unique_ptr<ScriptRunner> runner;
     if (!opt.script.empty()) {
@@ -232,8 +229,8 @@ int main(int argc, char** argv) {
         DispatchMessage(&msg);
     }
     if (!opt.screenshot.empty()) {
-        auto* headless = dynamic_cast<HeadlessDisplay*>(currentDisplay());
-        if (!headless || !headless->snapshot(opt.screenshot)) {
+        // A screenshot is taken of a headless run only.
+        if (!opt.headless || !host::writeScreenshot(opt.screenshot)) {
             std::fprintf(stderr, "zan_demo: cannot write %s\n", opt.screenshot.c_str());
             return 1;
         }

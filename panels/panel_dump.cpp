@@ -9,7 +9,7 @@
 #include "core/app_state.h"
 #include "core/shared_ops.h"
 #include "panels/panel_window.h"
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 
 namespace {
 

@@ -59,14 +59,15 @@ constexpr uint16_t DOS_DEVATTR_SUBST = 0x8000;
 constexpr uint16_t EQUIP_FLOPPY = 0x0001;
 constexpr uint16_t EQUIP_COPROCESSOR = 0x0002;
 
-// The kind of a drive; the values are the drive bar's bitmap ids.
+// The kind of a drive (dosDriveKind): A and B are floppies, a host network file system is remote,
+// tmpfs a RAM drive, other folders fixed. The IOCTL answers (removable, remote) follow from it.
 enum DosDriveKind : uint8_t {
-    DOS_DRIVE_NONE = 0,
-    DOS_DRIVE_FLOPPY = 1,
-    DOS_DRIVE_FIXED = 2,
-    DOS_DRIVE_REMOTE = 3,
-    DOS_DRIVE_RAM = 4,
-    DOS_DRIVE_SUBST = 5,
+    DOS_DRIVE_NONE,
+    DOS_DRIVE_FLOPPY,
+    DOS_DRIVE_FIXED,
+    DOS_DRIVE_REMOTE,
+    DOS_DRIVE_RAM,
+    DOS_DRIVE_SUBST,
 };
 
 // The 43-byte DOS find record (the disk transfer area of find first/next). The reserved bytes

@@ -1,5 +1,6 @@
-// The platform's Windows 3.x API: the only platform header the application includes (with
-// platform/dos.h for the DOS services).
+// The platform's Windows 3.x API: the platform header the application includes (with
+// platform/dos.h for the DOS services, platform/automation.h for its dumps and platform/host.h in
+// its host entry).
 #pragma once
 
 #include "platform/win16/charset.h"

@@ -5,13 +5,7 @@
 #include <string>
 
 #include "platform/display/display.h"
-
-struct SdlDisplayOptions {
-    int width = 0;  // logical screen size; 0: 1024x768, or less when the host's usable area is smaller
-    int height = 0;
-    int zoom = 0;  // 1-8; 0: WIN.INI [Display] Zoom=, else 2 on hosts at least twice the logical size
-    std::string title = "ZAN";
-};
+#include "platform/host.h"  // SdlDisplayOptions
 
 class SdlDisplay : public Display {
 public:

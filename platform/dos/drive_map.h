@@ -1,6 +1,6 @@
 // The drive map: which DOS drive letters exist and which host folder each one shows.
-// Platform-internal: the host entry sets the map up (WIN.INI [Drives], then --drive options);
-// WinExec and the profile layer turn DOS paths into host paths through it.
+// Platform-internal: the host entry sets the map up through platform/host.h (WIN.INI [Drives],
+// then --drive options); WinExec and the profile layer turn DOS paths into host paths through it.
 #pragma once
 
 #include <optional>

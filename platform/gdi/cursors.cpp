@@ -1,7 +1,7 @@
-// Cursors: the system cursors, cursors from resource bytes, and the cursor shown by the display.
+// Cursors: the system cursors, cursors from resource bytes, and freeing them. Which cursor the
+// display shows is USER's (platform/user/cursor.cpp).
 #include <algorithm>
 
-#include "platform/display/display.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/icon_cursor.h"
 #include "platform/gdi/pictures.h"
@@ -19,24 +19,6 @@ HCURSOR systemCursor(int id) {
     const uint16_t h = p.cursors.add(std::move(cursor));
     if (h) p.systemCursors[id] = h;
     return h;
-}
-
-// Hands the current cursor (or none, while hidden) to the display.
-void showCurrent() {
-    Display* d = currentDisplay();
-    if (!d) return;
-    gdi::PictureState& p = gdi::pictures();
-    CursorImage image;
-    const gdi::Cursor* c = p.cursors.find(p.current.value);
-    if (c && p.showCount >= 0) {
-        image.width = c->width;
-        image.height = c->height;
-        image.hotX = c->hotX;
-        image.hotY = c->hotY;
-        image.pixels = c->pixels.data();
-        image.id = c->id;
-    }
-    d->setCursor(image);
 }
 
 }  // namespace
@@ -73,23 +55,6 @@ HCURSOR gdiCursorFromResource(const void* data, size_t size, int id) {
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     if (!instance) return IS_INTRESOURCE(name) ? systemCursor(int(reinterpret_cast<uintptr_t>(name))) : HCURSOR(0);
     return gdiLoadCursorResource(instance, name);
-}
-
-HCURSOR SetCursor(HCURSOR cursor) {
-    gdi::PictureState& p = gdi::pictures();
-    const HCURSOR old = p.current;
-    p.current = p.cursors.find(cursor.value) ? cursor : HCURSOR(0);
-    showCurrent();
-    return old;
-}
-
-HCURSOR GetCursor() { return gdi::pictures().current; }
-
-int ShowCursor(BOOL show) {
-    gdi::PictureState& p = gdi::pictures();
-    p.showCount += show ? 1 : -1;
-    showCurrent();
-    return p.showCount;
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/display/host_settings.h"
 #include "platform/kernel/charset.h"
+#include "platform/win16/profile.h"
 
 namespace gdi {
 
@@ -174,8 +174,14 @@ void FontFace::boxGlyph(uint8_t ansi, Glyph& out) const {
     out.runs.push_back(GlyphRun{int16_t(y1 - 1), int16_t(x0), int16_t(x1)});
 }
 
+std::string systemFontFile() {
+    char path[512] = {};
+    GetProfileString("Fonts", "System", "", path, int(sizeof path));
+    return path;
+}
+
 FontFace& systemFace() {
-    static FontFace* face = new FontFace(FontFace::Family::System, host::systemFontFile());
+    static FontFace* face = new FontFace(FontFace::Family::System, systemFontFile());
     return *face;
 }
 

@@ -74,6 +74,9 @@ private:
     std::array<bool, 256> cached_{};
 };
 
+// The TrueType file of the system font (WIN.INI [Fonts] System=, a host path); empty when not set.
+std::string systemFontFile();
+
 // The proportional system font (SYSTEM_FONT, ANSI_VAR_FONT) and the fixed one (the *_FIXED_FONTs).
 FontFace& systemFace();
 FontFace& fixedFace();

@@ -41,6 +41,8 @@ struct PictureState {
     HandleTable<Cursor> cursors{0x0100};
     std::map<int, uint16_t> systemIcons;    // IDI_ number -> handle
     std::map<int, uint16_t> systemCursors;  // IDC_ number -> handle
+    // The cursor on screen and the ShowCursor count: SetCursor and ShowCursor (platform/user)
+    // keep them; DestroyCursor leaves the current cursor alone.
     HCURSOR current;
     int showCount = 0;
 };

@@ -1,7 +1,6 @@
-// System colours (the Windows 3.1 default scheme) and the message beep.
+// System colours: the Windows 3.1 default scheme.
 #include <iterator>
 
-#include "platform/display/display.h"
 #include "platform/win16/gdi.h"
 
 namespace {
@@ -36,8 +35,4 @@ static_assert(std::size(kDefaultScheme) == COLOR_BTNHIGHLIGHT + 1);
 COLORREF GetSysColor(int index) {
     if (index < 0 || index > COLOR_BTNHIGHLIGHT) return 0;
     return kDefaultScheme[index];
-}
-
-void MessageBeep(UINT type) {
-    if (Display* d = currentDisplay()) d->beep(type);
 }

@@ -1,5 +1,5 @@
-// Where the profile files live on the host. Platform-internal: the host entry and the DOS layer
-// set these up; the application never sees host paths.
+// Where the profile files live on the host. Platform-internal: the host entry (through
+// platform/host.h) and the DOS layer set these up; the application never sees host paths.
 #pragma once
 
 #include <functional>

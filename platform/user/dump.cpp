@@ -1,5 +1,5 @@
 // "dump windows": every window, depth-first from the desktop in z-order, one line each.
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 
 #include <strings.h>
 #include <cstdio>

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
 #include "platform/user/listbox_state.h"

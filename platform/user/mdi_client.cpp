@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
 #include "platform/win16/gdi.h"

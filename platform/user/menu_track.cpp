@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 #include "platform/user/internal.h"
 #include "platform/user/menu_layout.h"
 #include "platform/user/menu_model.h"

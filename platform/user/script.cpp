@@ -1,14 +1,14 @@
 // The automation script: parsing, key names and the US layout for `type`, the runner that feeds
-// steps to the headless display, commands the program adds, and the headless test session.
+// steps to the headless display, and commands the program adds.
 #include <cctype>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/kernel/charset.h"
-#include "platform/user/automation.h"
 #include "platform/user/internal.h"
 #include "platform/user/modal.h"
 
@@ -440,33 +440,4 @@ std::unique_ptr<ScriptRunner> startScriptFile(const std::string& path, std::ostr
     std::ostringstream text;
     text << in.rdbuf();
     return startScriptText(text.str(), out, error);
-}
-
-HeadlessSession::HeadlessSession(int width, int height) {
-    auto d = std::make_unique<HeadlessDisplay>(width, height);
-    display_ = d.get();
-    installDisplay(std::move(d));
-    user::syncDesktopSize();
-    setStarvationHandler([this](const InputStarvation& s) { starvations_.push_back(s.message); });
-}
-
-HeadlessSession::~HeadlessSession() { setStarvationHandler({}); }
-
-HeadlessDisplay& HeadlessSession::display() { return *display_; }
-
-void HeadlessSession::pump() { user::runUntilIdle(); }
-
-void HeadlessSession::wait(uint32_t ms) {
-    DWORD until = user::now() + ms;
-    pump();
-    for (;;) {
-        DWORD now = user::now();
-        int32_t left = static_cast<int32_t>(until - now);
-        if (left <= 0) break;
-        DWORD due;
-        int32_t step = left;
-        if (user::nextTimerDue(due)) step = std::min(step, std::max<int32_t>(1, static_cast<int32_t>(due - now)));
-        display_->advance(static_cast<uint32_t>(step));
-        pump();
-    }
 }

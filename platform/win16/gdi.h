@@ -359,12 +359,6 @@ BOOL DestroyIcon(HICON icon);
 // A system cursor (IDC_x, null instance) or a cursor resource of the module (RT_CURSOR: a WORD
 // hot spot x, a WORD hot spot y, then a 1-bit DIB of double height, XOR mask over AND mask).
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
-// Makes the cursor the one the display shows (0 hides it); returns the previous one.
-HCURSOR SetCursor(HCURSOR cursor);
-// The cursor set last.
-HCURSOR GetCursor();
-// Counts shows and hides; the cursor is visible while the count is 0 or more. Returns the count.
-int ShowCursor(BOOL show);
 // Frees a cursor; shared cursors stay, and so does the one on screen (FALSE).
 BOOL DestroyCursor(HCURSOR cursor);
 
@@ -387,10 +381,7 @@ BOOL IsRectEmpty(const RECT* rect);
 BOOL EqualRect(const RECT* a, const RECT* b);
 
 // ---------------------------------------------------------------------------------------------
-// System colours, sound
+// System colours
 
 // The colours of the Windows 3.1 default scheme (0 for an unknown index).
 COLORREF GetSysColor(int index);
-// A short tone through the display (recorded by a headless display); `type` is a MessageBox icon
-// type, 0, or 0xFFFF for the simple beep.
-void MessageBeep(UINT type);

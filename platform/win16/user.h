@@ -1,8 +1,8 @@
 // Windows, messages, painting, input, timers, the non-client area and scroll bars.
 //
 // Sections: styles and constants · structures · window classes · windows · placement and
-// geometry · focus, activation, capture · messages and the queue · input state · timers ·
-// painting · carets · scroll bars · system metrics.
+// geometry · focus, activation, capture · messages and the queue · input state · the cursor
+// shown, the beep · timers · painting · carets · scroll bars · system metrics.
 //
 // Our window manager keeps every window in a table of 16-bit handles and draws into the one
 // screen surface. Message parameters are packed as in Windows 3.x (see types.h).
@@ -732,6 +732,19 @@ void SetCursorPos(int x, int y);
 UINT GetDoubleClickTime();
 // Sets it (0 = the default).
 void SetDoubleClickTime(UINT ms);
+
+// ---------------------------------------------------------------------------------------------
+// The cursor shown, the beep
+
+// Makes the cursor the one the display shows (0 hides it); returns the previous one.
+HCURSOR SetCursor(HCURSOR cursor);
+// The cursor set last.
+HCURSOR GetCursor();
+// Counts shows and hides; the cursor is visible while the count is 0 or more. Returns the count.
+int ShowCursor(BOOL show);
+// A short tone through the display (recorded by a headless display); `type` is a MessageBox icon
+// type, 0, or 0xFFFF for the simple beep.
+void MessageBeep(UINT type);
 
 // ---------------------------------------------------------------------------------------------
 // Timers

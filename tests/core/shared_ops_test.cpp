@@ -5,7 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/shared_ops.h"
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 #include "resources/program_resources.h"
 #include "resources/string_ids.h"
 

@@ -9,6 +9,7 @@
 #include "platform/display/png_writer.h"
 #include "platform/gdi/surface.h"
 #include "platform/win16/gdi.h"
+#include "platform/win16/user.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/app_state.h"
 #include "fileops/broadcast_change.h"
-#include "platform/user/automation.h"
+#include "platform/automation.h"
 
 namespace {
 

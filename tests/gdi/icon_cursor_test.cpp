@@ -4,6 +4,7 @@
 #include "platform/display/headless_display.h"
 #include "platform/gdi/icon_cursor.h"
 #include "platform/gdi/pictures.h"
+#include "platform/win16/user.h"
 #include "screen_fixture.h"
 
 namespace {

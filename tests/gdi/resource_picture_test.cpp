@@ -5,9 +5,11 @@
 
 #include "platform/display/headless_display.h"
 #include "platform/display/host_settings.h"
+#include "platform/gdi/font.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_testing.h"
 #include "platform/win16/module.h"
+#include "platform/win16/user.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -102,11 +104,11 @@ TEST(HostSettings, FontFileAndZoomComeFromWinIni) {
     const std::string ini = (dir / "win.ini").string();
     profile::setWinIniPath(ini);
     profile::testing::clearCache();
-    EXPECT_EQ(host::systemFontFile(), "");
+    EXPECT_EQ(gdi::systemFontFile(), "");
     EXPECT_EQ(host::displayZoom(), 0);
     std::ofstream(ini) << "[fonts]\nSystem = /fonts/mine.ttf\n[Display]\nZoom=3\n";
     profile::testing::clearCache();
-    EXPECT_EQ(host::systemFontFile(), "/fonts/mine.ttf");
+    EXPECT_EQ(gdi::systemFontFile(), "/fonts/mine.ttf");
     EXPECT_EQ(host::displayZoom(), 3);
     std::ofstream(ini) << "[Display]\nZoom=40\n";
     profile::testing::clearCache();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_testing.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
 #include "shell/message_box.h"

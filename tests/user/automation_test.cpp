@@ -1,6 +1,9 @@
 // Automation: script parsing, a script run end to end through the program's own loop, the
-// commands a program adds, the window dump, and the failure of a loop that waits for input.
+// commands a program adds, the window dump, the failure of a loop that waits for input, and what
+// a headless session tells a test of the host.
 #include "user_test_support.h"
+
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -235,6 +238,42 @@ TEST_F(Automation, TheDumpListsEveryWindowInOrder) {
     EXPECT_EQ(lines[3], "    hwnd=" + hex(c) +
                             " class=\"Rec\" id=42 text=\"kid\" rect=15,44,65,94 visible=1 enabled=1 " +
                             "state=normal owner=0000 focus=1 active=0 checked=1");
+}
+
+// A program test sees the host's side through the session alone: the size, the beeps, the cursor
+// shown and a PNG of the screen.
+TEST(HeadlessSessionView, SizeBeepsCursorAndScreenshot) {
+    HeadlessSession session(320, 200);
+    EXPECT_EQ(session.width(), 320);
+    EXPECT_EQ(session.height(), 200);
+
+    MessageBeep(MB_ICONHAND);
+    MessageBeep(0xFFFF);
+    EXPECT_EQ(session.beeps(), (std::vector<unsigned>{MB_ICONHAND, 0xFFFF}));
+
+    SetCursor(LoadCursor(HINSTANCE(), IDC_WAIT));
+    EXPECT_EQ(session.cursorId(), 32514);
+    ShowCursor(FALSE);
+    EXPECT_EQ(session.cursorId(), 0) << "a hidden cursor shows none";
+    ShowCursor(TRUE);
+    EXPECT_EQ(session.cursorId(), 32514);
+
+    screenSurface().row(199)[319] = 0x123456;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("zan_session_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(session.snapshot(path));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(image.width, 320u);
+    EXPECT_EQ(image.height, 200u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    const size_t last = rgb.size() - 3;
+    EXPECT_EQ(uint32_t(rgb[last] << 16 | rgb[last + 1] << 8 | rgb[last + 2]), 0x123456u);
+    std::remove(path.c_str());
+    EXPECT_FALSE(session.snapshot("/nonexistent-dir/shot.png"));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
-#include "platform/user/automation.h"
 #include "platform/win16.h"
 
 namespace usertest {

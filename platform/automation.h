@@ -1,7 +1,8 @@
 // Automation: scripts of input steps fed to the headless display as the program goes idle, the
 // window dump, commands the program adds, and a headless session for tests.
-// Platform-internal: the program's host entry and the tests use it. The script language and the
-// dump format are documented in the README's "Automation" section.
+// A public header of the platform, beside win16.h and dos.h: the program's host entry, its dumps
+// and the tests use it. The script language and the dump format are documented in the README's
+// "Automation" section; the implementation is in platform/user (script.cpp, dump.cpp).
 #pragma once
 
 #include <functional>
@@ -82,6 +83,15 @@ public:
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
     HeadlessDisplay& display();
+    // The size of the virtual screen.
+    int width() const;
+    int height() const;
+    // Writes the screen as a PNG file; false (and no file) when it cannot.
+    bool snapshot(const std::string& path) const;
+    // The MessageBeep types played so far, in order.
+    const std::vector<unsigned>& beeps() const;
+    // The id of the cursor shown last (its resource or IDC_ number); 0 when none is or it is hidden.
+    int cursorId() const;
     // Handles messages until nothing is left to do now (posted, input, paint, due timers).
     void pump();
     // Advances the virtual clock by `ms` in steps to each timer's due time, pumping after each.
