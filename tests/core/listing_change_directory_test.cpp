@@ -4,18 +4,17 @@
 #include <string>
 
 #include "core/listing_paths.h"
-#include "drive_fixture.h"
+#include "temp_drives.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 
 class ChangeToPanelDirectory : public DriveFixture {
 protected:
     void SetUp() override {
         DriveFixture::SetUp();
-        d_ = makeFolder();
-        ASSERT_TRUE(dosMapDrive('d', d_));
+        d_ = drives.map('d');
         folder("dos");
     }
     std::string currentDirectory(int drive) const {

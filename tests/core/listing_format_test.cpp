@@ -5,11 +5,11 @@
 
 #include "core/app_state.h"
 #include "core/listing_format.h"
-#include "listing_fixtures.h"
+#include "listing_builders.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 
 void useDateFormat(UINT iDate, char dateSeparator, char timeSeparator) {
     setDateOrder(app.dateFormat, iDate);

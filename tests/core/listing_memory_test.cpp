@@ -7,11 +7,11 @@
 #include "core/listing_paths.h"
 #include "core/listing_selection.h"
 #include "core/listing_sort.h"
-#include "listing_fixtures.h"
+#include "listing_builders.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 
 HLOCAL makeArray(std::initializer_list<FileEntry> entries) {
     const HLOCAL handle = LocalAlloc(LHND, static_cast<UINT>(entries.size() * sizeof(FileEntry)));

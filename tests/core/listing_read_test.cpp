@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,15 @@
 #include "core/listing_format.h"
 #include "core/listing_paths.h"
 #include "core/listing_read.h"
-#include "drive_fixture.h"
-#include "listing_fixtures.h"
+#include "listing_builders.h"
 #include "recording_messages.h"
 #include "resources/program_resources.h"
 #include "resources/string_ids.h"
+#include "temp_drives.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 
 class ReadDirectory : public DriveFixture {
 protected:
@@ -39,14 +40,7 @@ protected:
         std::strcpy(text_, directory);
         return readDirectory(state_, text_);
     }
-    std::vector<FileEntry> entries() const {
-        std::vector<FileEntry> out;
-        if (!state_.entries) return out;
-        const auto* p = static_cast<const FileEntry*>(LocalLock(state_.entries));
-        out.assign(p, p + state_.entryCount);
-        LocalUnlock(state_.entries);
-        return out;
-    }
+    std::vector<FileEntry> entries() const { return listingEntries(state_); }
     std::vector<std::string> listed() const {
         const std::vector<FileEntry> list = entries();
         return names(list.data(), list.size());

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/listing_selection.h"
-#include "listing_fixtures.h"
+#include "listing_builders.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 
 // "..", directories d and e, files f and g.
 struct Listing {

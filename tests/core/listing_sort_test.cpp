@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/listing_sort.h"
-#include "listing_fixtures.h"
+#include "listing_builders.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 
 int sign(int v) { return (v > 0) - (v < 0); }
 

@@ -3,31 +3,28 @@
 #include <cstring>
 #include <string>
 
+#include "core/app_state.h"
 #include "core/listing_filter.h"
 #include "core/panel_section.h"
 #include "core/settings.h"
-#include "drive_fixture.h"
-#include "settings_fixture.h"
+#include "temp_drives.h"
+#include "settings_files.h"
 
 namespace {
 
-class PanelSection : public settings_test::SettingsFixture {
+class PanelSection : public testsupport::SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        dosResetDrives();
-        char pattern[] = "/tmp/zan-drive-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        drive_ = pattern;
-        std::filesystem::create_directories(drive_ + "/dos");
-        ASSERT_TRUE(dosMapDrive('c', drive_));
-        dosSelectDisk(2);
+        drives.setUp();
+        drives.folder("dos");
     }
     void TearDown() override {
-        dosResetDrives();
-        std::filesystem::remove_all(drive_);
+        drives.tearDown();
         SettingsFixture::TearDown();
     }
+
+    testsupport::TempDrives drives;
 
     static PanelState panel(BYTE sortOrder, BYTE filterMode, const char* filterText, const char* path) {
         PanelState state{};
@@ -46,8 +43,6 @@ protected:
         dosGetCurrentDirectory(0, buffer);
         return std::string(1, static_cast<char>('a' + dosGetCurrentDisk())) + ":\\" + buffer;
     }
-
-    std::string drive_;
 };
 
 TEST_F(PanelSection, RoundTripsUnderEveryOption) {

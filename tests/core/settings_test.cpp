@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "core/app_state.h"
 #include "core/listing_format.h"
 #include "core/settings.h"
-#include "settings_fixture.h"
+#include "settings_files.h"
 
 namespace {
 
-using settings_test::SettingsFixture;
+using testsupport::SettingsFixture;
 
 using SettingsStore = SettingsFixture;
 

@@ -11,11 +11,11 @@
 
 #include "core/listing_paths.h"
 #include "core/tree_walk.h"
-#include "drive_fixture.h"
+#include "temp_drives.h"
 
 namespace {
 
-using namespace listing_test;
+using namespace testsupport;
 namespace fs = std::filesystem;
 
 // Writes every call as a line; stops with `stopResult` at the call whose line is `stopAt`.

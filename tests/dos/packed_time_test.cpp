@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "dos_times.h"
 #include "platform/dos/packed_time.h"
 
 namespace {
@@ -16,21 +17,9 @@ protected:
     }
 };
 
-std::time_t utc(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return ::timegm(&t);
-}
-
-uint16_t date(int year, int month, int day) { return static_cast<uint16_t>(((year - 1980) << 9) | (month << 5) | day); }
-uint16_t time(int hour, int minute, int second) {
-    return static_cast<uint16_t>((hour << 11) | (minute << 5) | (second / 2));
-}
+using testsupport::dosDate;
+using testsupport::dosTime;
+using testsupport::utcTime;
 
 TEST_F(PackedTime, HostTimesPackToTwoSecondsWithinDosYears) {
     struct Case {
@@ -38,12 +27,12 @@ TEST_F(PackedTime, HostTimesPackToTwoSecondsWithinDosYears) {
         uint16_t date, time;
     };
     const Case cases[] = {
-        {utc(1991, 12, 24, 17, 5, 33), date(1991, 12, 24), time(17, 5, 32)},  // odd second rounds down
-        {utc(2000, 2, 29, 0, 0, 0), date(2000, 2, 29), time(0, 0, 0)},
-        {utc(2107, 12, 31, 23, 59, 59), date(2107, 12, 31), time(23, 59, 58)},
-        {utc(1979, 12, 31, 23, 59, 59), date(1980, 1, 1), time(0, 0, 0)},  // before DOS time
-        {utc(1970, 1, 1, 0, 0, 0), date(1980, 1, 1), time(0, 0, 0)},
-        {utc(2108, 1, 1, 0, 0, 0), date(2107, 12, 31), time(23, 59, 58)},  // beyond it
+        {utcTime(1991, 12, 24, 17, 5, 33), dosDate(1991, 12, 24), dosTime(17, 5, 32)},  // odd second rounds down
+        {utcTime(2000, 2, 29, 0, 0, 0), dosDate(2000, 2, 29), dosTime(0, 0, 0)},
+        {utcTime(2107, 12, 31, 23, 59, 59), dosDate(2107, 12, 31), dosTime(23, 59, 58)},
+        {utcTime(1979, 12, 31, 23, 59, 59), dosDate(1980, 1, 1), dosTime(0, 0, 0)},  // before DOS time
+        {utcTime(1970, 1, 1, 0, 0, 0), dosDate(1980, 1, 1), dosTime(0, 0, 0)},
+        {utcTime(2108, 1, 1, 0, 0, 0), dosDate(2107, 12, 31), dosTime(23, 59, 58)},  // beyond it
     };
     for (const Case& c : cases) {
         const dos::PackedDateTime packed = dos::packDateTime(c.when);
@@ -53,14 +42,14 @@ TEST_F(PackedTime, HostTimesPackToTwoSecondsWithinDosYears) {
 }
 
 TEST_F(PackedTime, PackedValuesUnpackToTheHostTimeAndClampNonsense) {
-    EXPECT_EQ(dos::unpackDateTime(date(1991, 12, 24), time(17, 5, 32)), utc(1991, 12, 24, 17, 5, 32));
-    EXPECT_EQ(dos::unpackDateTime(date(2107, 12, 31), time(23, 59, 58)), utc(2107, 12, 31, 23, 59, 58));
+    EXPECT_EQ(dos::unpackDateTime(dosDate(1991, 12, 24), dosTime(17, 5, 32)), utcTime(1991, 12, 24, 17, 5, 32));
+    EXPECT_EQ(dos::unpackDateTime(dosDate(2107, 12, 31), dosTime(23, 59, 58)), utcTime(2107, 12, 31, 23, 59, 58));
     // Month 0, day 0, April 31st and hour 31 are no dates: the nearest valid one is taken.
-    EXPECT_EQ(dos::unpackDateTime(date(1995, 0, 0), 0), utc(1995, 1, 1, 0, 0, 0));
-    EXPECT_EQ(dos::unpackDateTime(date(1995, 4, 31), 0), utc(1995, 4, 30, 0, 0, 0));
-    EXPECT_EQ(dos::unpackDateTime(date(1995, 2, 29), 0), utc(1995, 2, 28, 0, 0, 0));
-    EXPECT_EQ(dos::unpackDateTime(date(1995, 15, 1), static_cast<uint16_t>((31 << 11) | (63 << 5) | 31)),
-              utc(1995, 12, 1, 23, 59, 58));
+    EXPECT_EQ(dos::unpackDateTime(dosDate(1995, 0, 0), 0), utcTime(1995, 1, 1, 0, 0, 0));
+    EXPECT_EQ(dos::unpackDateTime(dosDate(1995, 4, 31), 0), utcTime(1995, 4, 30, 0, 0, 0));
+    EXPECT_EQ(dos::unpackDateTime(dosDate(1995, 2, 29), 0), utcTime(1995, 2, 28, 0, 0, 0));
+    EXPECT_EQ(dos::unpackDateTime(dosDate(1995, 15, 1), static_cast<uint16_t>((31 << 11) | (63 << 5) | 31)),
+              utcTime(1995, 12, 1, 23, 59, 58));
 }
 
 }  // namespace

@@ -19,25 +19,23 @@
 #include <thread>
 #include <vector>
 
+#include "bitmap_library.h"
 #include "core/app_state.h"
-#include "core/bitmap_cache.h"
 #include "core/listing_format.h"
 #include "core/listing_paths.h"
 #include "core/listing_read.h"
 #include "core/panel_messages.h"
-#include "core/screen_metrics.h"
-#include "drive_fixture.h"
+#include "listing_builders.h"
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
 #include "platform/automation.h"
 #include "platform/display/headless_display.h"
-#include "platform/gdi/surface.h"
-#include "platform/kernel/module_paths.h"
-#include "platform/kernel/profile_paths.h"
-#include "platform/kernel/profile_testing.h"
 #include "platform/win16.h"
 #include "recording_messages.h"
-#include "resources/program_resources.h"
+#include "scripts.h"
+#include "settings_files.h"
+#include "temp_drives.h"
+#include "test_windows.h"
 
 namespace filelist_test {
 
@@ -153,7 +151,7 @@ inline LRESULT hostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefMDIChildProc(host, message, wParam, lParam);
 }
 
-class FileListTest : public listing_test::DriveFixture {
+class FileListTest : public testsupport::DriveFixture {
 protected:
     HeadlessSession session{640, 480};
     testsupport::RecordingMessages messages;
@@ -162,23 +160,15 @@ protected:
     HWND hostB;
     HWND listA;
     HWND listB;
-    std::string settings;
+    testsupport::SettingsFiles settingsFiles;
+    testsupport::LoadedBitmapLibrary bitmaps;
 
     void SetUp() override {
         DriveFixture::SetUp();
-        settings = makeFolder();
-        profile::setWinIniPath(settings + "/win.ini");
-        profile::testing::clearCache();
+        settingsFiles.setUp(testsupport::SettingsFiles::PrivateFile::Unset);
         requests() = Requests{};
         listDrag = ListDragState{};
-        app = AppState{};
-        app.instance = registerProgramResources();
-        module::setModuleSearchFolder(ZANBMP_FOLDER);
-        app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
-        ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
-
-        MeasureScreenMetrics();
-        MeasureCellSizes();
+        ASSERT_NO_FATAL_FAILURE(bitmaps.setUp());
         const WORD cursorIds[DRAG_CURSOR_COUNT] = {3, 6, 7, 8, 11, 12, 10};
         for (int i = 0; i < DRAG_CURSOR_COUNT; ++i) {
             app.dragCursors[i] = LoadCursor(app.instance, MAKEINTRESOURCE(cursorIds[i]));
@@ -187,18 +177,8 @@ protected:
         app.waitCursor = LoadCursor(HINSTANCE(), IDC_WAIT);
 
         ASSERT_TRUE(RegisterFileListClass(app.instance));
-        WNDCLASS wc;
-        wc.lpfnWndProc = frameProc;
-        wc.hInstance = app.instance;
-        wc.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
-        wc.lpszClassName = "ListFrame";
-        ASSERT_NE(RegisterClass(&wc), 0);
-        wc.lpfnWndProc = hostProc;
-        wc.cbWndExtra = PANEL_EXTRA_BYTES;
-        wc.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
-        wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
-        wc.lpszClassName = "ListHost";
-        ASSERT_NE(RegisterClass(&wc), 0);
+        testsupport::registerTestClass("ListFrame", frameProc, COLOR_APPWORKSPACE);
+        testsupport::registerTestClass("ListHost", hostProc, COLOR_WINDOW, PANEL_EXTRA_BYTES);
 
         frame = CreateWindow("ListFrame", "Lists", WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 640, 480, HWND(),
                              HMENU(), app.instance, nullptr);
@@ -214,11 +194,8 @@ protected:
         if (IsWindow(frame)) DestroyWindow(frame);
         pump();
         for (const char* name : {"ZANLIST", "ListHost", "ListFrame"}) UnregisterClass(name, app.instance);
-        ReleaseAllBarBitmaps();
-        if (static_cast<int>(app.bitmapLibrary) >= 32) FreeLibrary(app.bitmapLibrary);
-        module::setModuleSearchFolder("");
-        profile::setWinIniPath("");
-        profile::testing::clearCache();
+        bitmaps.tearDown();
+        settingsFiles.tearDown();
         DriveFixture::TearDown();
     }
 
@@ -265,15 +242,7 @@ protected:
         unlockHost(host);
         return copy;
     }
-    static std::vector<FileEntry> entriesOf(HWND host) {
-        const PanelState state = stateOf(host);
-        std::vector<FileEntry> out;
-        if (!state.entries) return out;
-        const auto* e = static_cast<const FileEntry*>(LocalLock(state.entries));
-        out.assign(e, e + state.entryCount);
-        LocalUnlock(state.entries);
-        return out;
-    }
+    static std::vector<FileEntry> entriesOf(HWND host) { return testsupport::listingEntries(stateOf(host)); }
     static void setState(HWND host, void (*change)(PanelState&)) {
         change(*lockHost(host));
         unlockHost(host);
@@ -315,17 +284,7 @@ protected:
     }
 
     // Runs script steps ("key DOWN", "type a", "click X Y", ...) to their end.
-    void run(const std::string& script) {
-        std::string error;
-        std::ostringstream out;
-        auto runner = startScriptText(script, out, error);
-        ASSERT_TRUE(runner) << error;
-        for (int guard = 0; guard < 10000 && !runner->finished(); ++guard) pump();
-        EXPECT_TRUE(runner->finished());
-        EXPECT_EQ(runner->error(), "");
-        display().setFeeder({});
-        pump();
-    }
+    void run(const std::string& script) { testsupport::runScriptToEnd(session, script); }
     static std::string at(const char* verb, POINT p) {
         return std::string(verb) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
     }
@@ -359,22 +318,8 @@ protected:
     }
 
     // The pixels (0x00RRGGBB) of a list's client area, row by row.
-    static std::vector<uint32_t> clientPixels(HWND list) {
-        RECT client;
-        GetClientRect(list, &client);
-        std::vector<uint32_t> out;
-        for (int y = 0; y < client.bottom; ++y) {
-            for (int x = 0; x < client.right; ++x) {
-                const POINT p = onScreen(list, x, y);
-                out.push_back(screenSurface().row(p.y)[p.x] & 0xFFFFFF);
-            }
-        }
-        return out;
-    }
-    static uint32_t pixel(HWND list, int x, int y) {
-        const POINT p = onScreen(list, x, y);
-        return screenSurface().row(p.y)[p.x] & 0xFFFFFF;
-    }
+    static std::vector<uint32_t> clientPixels(HWND list) { return testsupport::clientPixels(list); }
+    static uint32_t pixel(HWND list, int x, int y) { return testsupport::clientPixel(list, x, y); }
     // The screen shows what a paint of the whole list draws from the state.
     void expectSameAsFullRepaint(HWND list) {
         pump();
@@ -386,10 +331,7 @@ protected:
     }
 
     // Writes WIN.INI.
-    void winIni(const std::string& text) const {
-        std::ofstream(settings + "/win.ini") << text;
-        profile::testing::clearCache();
-    }
+    void winIni(const std::string& text) const { settingsFiles.write("win.ini", text); }
 };
 
 }  // namespace filelist_test

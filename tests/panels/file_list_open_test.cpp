@@ -55,14 +55,6 @@ protected:
         fs::remove(recordFile);
         return lines;
     }
-    static HWND topLevelTitled(const std::string& title) {
-        char text[256];
-        for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-            GetWindowText(h, text, sizeof text);
-            if (title == text) return h;
-        }
-        return HWND();
-    }
     std::string hostPath(const std::string& name) const { return fs::canonical(c_ + "/" + name).string(); }
 
     fs::path tools, recordFile, release, recorder;
@@ -170,7 +162,7 @@ TEST_F(FileListOpen, ShiftStartsMinimisedAndCtrlMaximisedAndMinimizeOnRunFollows
         SetFocus(listA);
         pump();
         run(c.input);
-        const HWND standIn = topLevelTitled("c:\\w.exe");
+        const HWND standIn = testsupport::topLevelTitled("c:\\w.exe");
         ASSERT_TRUE(standIn) << "the program did not start";
         EXPECT_EQ(IsIconic(standIn) != 0, c.iconic);
         EXPECT_EQ(IsZoomed(standIn) != 0, c.zoomed);

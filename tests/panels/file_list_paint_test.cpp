@@ -1,5 +1,6 @@
 // The file list's rows on the screen: the columns where the table puts them, selection and focus
 // on the row rectangle, painting only the rows of the update area, and the size change.
+#include "core/bitmap_cache.h"
 #include "file_list_fixture.h"
 
 #include "panels/file_list_internal.h"

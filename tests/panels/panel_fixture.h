@@ -1,41 +1,36 @@
 // Panels in a headless frame with an MDI client: temporary DOS drives, a temporary WIN.INI with the
-// private settings file beside it, the program's menu (its Sort and Filter popups in the popup
-// table), a window standing in for the drive bar that records the marks it is sent, and the
+// private settings file beside it, the bitmap library, a recording message service, the program's menu (its Sort and
+// Filter popups in the popup table), a window standing in for the drive bar that records the marks it is sent, and the
 // program's message loop for scripts.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bitmap_library.h"
 #include "core/app_state.h"
-#include "core/bitmap_cache.h"
-#include "core/screen_metrics.h"
+#include "listing_builders.h"
 #include "panels/file_list.h"
 #include "panels/panel_dump.h"
 #include "panels/panel_window.h"
 #include "platform/automation.h"
-#include "platform/display/headless_display.h"
 #include "platform/dos.h"
-#include "platform/dos/drive_map.h"
-#include "platform/gdi/surface.h"
-#include "platform/kernel/module_paths.h"
-#include "platform/kernel/profile_paths.h"
-#include "platform/kernel/profile_testing.h"
 #include "platform/win16.h"
 #include "recording_messages.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
 #include "resources/program_resources.h"
+#include "settings_files.h"
 #include "shell/dispatch.h"
 #include "shell/win_main.h"
+#include "temp_drives.h"
+#include "test_windows.h"
 #include "tools/icon_menu.h"
 
 namespace panel_test {
@@ -93,43 +88,24 @@ class PanelFixture : public ::testing::Test {
 protected:
     HeadlessSession session{640, 480};
     testsupport::RecordingMessages messages;
-    std::string dir_;
+    testsupport::SettingsFiles settingsFiles;
+    testsupport::TempDrives drives;
+    testsupport::LoadedBitmapLibrary bitmaps;
     std::string c_;
-    std::vector<std::string> folders_;
     HACCEL accelerators_;
 
     void SetUp() override {
-        dir_ = makeFolder();
-        profile::setWinIniPath(dir_ + "/win.ini");
-        profile::testing::clearCache();
-        app = AppState{};
-        app.instance = registerProgramResources();
-        std::strcpy(app.privateSettingsPath, "zan.ini");  // beside WIN.INI
+        settingsFiles.setUp();
         app.options = OPTION_SAVE_DIRECTORY | OPTION_SAVE_FILTER | OPTION_SAVE_SORTORDER;
-
-        dosResetDrives();
-        c_ = makeFolder();
-        ASSERT_TRUE(dosMapDrive('c', c_));
-        dosSelectDisk(2);
-
+        drives.setUp();
+        c_ = drives.c();
         // The file lists draw their symbols from the bitmap library.
-        module::setModuleSearchFolder(ZANBMP_FOLDER);
-        app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
-        ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
-        MeasureScreenMetrics();
-        MeasureCellSizes();
+        ASSERT_NO_FATAL_FAILURE(bitmaps.setUp());
 
         ASSERT_TRUE(RegisterPanelClass(app.instance));
         ASSERT_TRUE(RegisterFileListClass(app.instance));
-        WNDCLASS wc;
-        wc.lpfnWndProc = frameProc;
-        wc.hInstance = app.instance;
-        wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
-        wc.lpszClassName = "PanelTestFrame";
-        ASSERT_NE(RegisterClass(&wc), 0);
-        wc.lpfnWndProc = driveBarProc;
-        wc.lpszClassName = "DriveBarSpy";
-        ASSERT_NE(RegisterClass(&wc), 0);
+        testsupport::registerTestClass("PanelTestFrame", frameProc);
+        testsupport::registerTestClass("DriveBarSpy", driveBarProc);
 
         app.menuBar = LoadMenu(app.instance, MAKEINTRESOURCE(MENU_FRAME));
         ASSERT_TRUE(app.menuBar);
@@ -155,46 +131,20 @@ protected:
     void TearDown() override {
         if (IsWindow(app.frame)) DestroyWindow(app.frame);
         if (app.menuBar && IsMenu(app.menuBar)) DestroyMenu(app.menuBar);
-        ReleaseAllBarBitmaps();
-        if (static_cast<int>(app.bitmapLibrary) >= 32) FreeLibrary(app.bitmapLibrary);
-        module::setModuleSearchFolder("");
-        dosResetDrives();
-        profile::setWinIniPath("");
-        profile::testing::clearCache();
-        for (const std::string& folder : folders_) {
-            std::error_code ignored;
-            fs::remove_all(folder, ignored);
-        }
+        bitmaps.tearDown();
+        drives.tearDown();
+        settingsFiles.tearDown();
     }
 
-    std::string makeFolder() {
-        char pattern[] = "/tmp/zan-panel-XXXXXX";
-        EXPECT_NE(mkdtemp(pattern), nullptr);
-        folders_.push_back(pattern);
-        return pattern;
-    }
+    std::string makeFolder() { return drives.makeFolder(); }
 
     // Files and folders on drive c (host paths relative to its root).
-    void file(const std::string& path, size_t size = 0) const {
-        fs::create_directories(fs::path(c_ + "/" + path).parent_path());
-        std::ofstream(c_ + "/" + path) << std::string(size, 'x');
-    }
-    void folder(const std::string& path) const { fs::create_directories(c_ + "/" + path); }
+    void file(const std::string& path, size_t size = 0) const { drives.file(path, size); }
+    void folder(const std::string& path) const { drives.folder(path); }
 
-    void writeSettings(const std::string& text) const {
-        std::ofstream(dir_ + "/zan.ini") << text;
-        profile::testing::clearCache();
-    }
-    void writeWinIni(const std::string& text) const {
-        std::ofstream(dir_ + "/win.ini") << text;
-        profile::testing::clearCache();
-    }
-    std::string settings() const {
-        std::ifstream in(dir_ + "/zan.ini");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void writeSettings(const std::string& text) const { settingsFiles.write("zan.ini", text); }
+    void writeWinIni(const std::string& text) const { settingsFiles.write("win.ini", text); }
+    std::string settings() const { return settingsFiles.read("zan.ini"); }
 
     // Makes drive and directory current (as the panel of section 0 would restore them).
     static void makeCurrent(const char* path) {
@@ -216,19 +166,11 @@ protected:
         EXPECT_TRUE(state) << "panel " << panel.value << " has no state";
         if (!state) return v;
         v.state = *state.get();
-        if (state->entries) {
-            const auto* entries = static_cast<const FileEntry*>(LocalLock(state->entries));
-            v.entries.assign(entries, entries + state->entryCount);
-            LocalUnlock(state->entries);
-        }
+        v.entries = testsupport::listingEntries(v.state);
         return v;
     }
 
-    static std::string titleOf(HWND window) {
-        char text[256] = {};
-        GetWindowText(window, text, sizeof text);
-        return text;
-    }
+    static std::string titleOf(HWND window) { return testsupport::windowText(window); }
 
     static std::string currentDirectory() {
         char buffer[64] = {};
@@ -250,33 +192,15 @@ protected:
         std::unique_ptr<ScriptRunner> runner = startScriptText(text, out, error);
         EXPECT_TRUE(runner) << error;
         if (!runner) return "";
-        MSG msg;
-        while (GetMessage(&msg, HWND(), 0, 0)) {
-            if (TranslateMDISysAccel(app.mdiClient, &msg)) continue;
-            if (TranslateAccelerator(app.frame, accelerators_, &msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
+        RunMessageLoop(accelerators_);
         EXPECT_EQ(runner->error(), "");
         return out.str();
     }
 
-    static RECT windowRect(HWND window) {
-        RECT r;
-        GetWindowRect(window, &r);
-        return r;
-    }
-    static RECT clientRect(HWND window) {
-        RECT r;
-        GetClientRect(window, &r);
-        return r;
-    }
+    static RECT windowRect(HWND window) { return testsupport::windowRect(window); }
+    static RECT clientRect(HWND window) { return testsupport::clientRect(window); }
     // A screen pixel (0x00RRGGBB) at a point of a window's client area.
-    static uint32_t pixel(HWND window, int x, int y) {
-        POINT p{x, y};
-        ClientToScreen(window, &p);
-        return screenSurface().row(p.y)[p.x] & 0xFFFFFF;
-    }
+    static uint32_t pixel(HWND window, int x, int y) { return testsupport::clientPixel(window, x, y); }
 };
 
 }  // namespace panel_test

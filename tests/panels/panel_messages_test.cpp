@@ -1,6 +1,8 @@
 // The panel messages: the title, path relations, drive changes, display options, change notices,
 // saving, and going to the root and up one level.
+#include <fstream>
 #include "core/listing_format.h"
+
 #include "panel_fixture.h"
 
 namespace panel_test {
@@ -73,8 +75,7 @@ TEST_F(PanelMessages, PathRelationIsAPrefixTestOfWholeDirectories) {
 }
 
 TEST_F(PanelMessages, ChangingDriveShowsThatDrivesCurrentDirectoryOrChangesNothing) {
-    const std::string d = makeFolder();
-    ASSERT_TRUE(dosMapDrive('d', d));
+    const std::string d = drives.map('d');
     fs::create_directories(d + "/x");
     std::ofstream(d + "/x/in.d");
     ASSERT_EQ(dosChangeDirectory("d:\\x"), 0);  // d's own current directory
@@ -212,7 +213,7 @@ TEST_F(PanelMessages, UpOneLevelAndToTheRootPutTheCursorOnTheDirectoryLeft) {
     goUpOneLevel(panel);
     goToRoot(panel);
     EXPECT_FALSE(view(panel).lists("later"));
-    EXPECT_TRUE(session.display().beeps().empty());
+    EXPECT_TRUE(session.beeps().empty());
 }
 
 TEST_F(PanelMessages, UpOneLevelBeepsWhenTheDirectoryIsGoneAndShowsWhereTheSystemIs) {
@@ -222,7 +223,7 @@ TEST_F(PanelMessages, UpOneLevelBeepsWhenTheDirectoryIsGoneAndShowsWhereTheSyste
     fs::remove_all(c_ + "/a");
 
     goUpOneLevel(panel);
-    EXPECT_EQ(session.display().beeps().size(), 1u);
+    EXPECT_EQ(session.beeps().size(), 1u);
     std::string current = currentDirectory();
     for (char& ch : current) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_EQ(view(panel).path(), current == "c:\\" ? current : current + "\\");

@@ -2,6 +2,8 @@
 // sizing with the short-info line, and destruction.
 #include <algorithm>
 
+#include <fstream>
+
 #include "panel_fixture.h"
 #include "panels/panel_window_internal.h"
 
@@ -143,8 +145,7 @@ TEST_F(Panels, TheTargetIsTheNextPanelOnScreenAndAMinimisedOneOnlyAsALastResort)
 }
 
 TEST_F(Panels, ActivationMakesThePanelsPlaceCurrentAndShowsItOnTheDriveBarAndTheMenus) {
-    const std::string d = makeFolder();
-    ASSERT_TRUE(dosMapDrive('d', d));
+    const std::string d = drives.map('d');
     fs::create_directories(d + "/tmp");
     folder("dos");
     writeSettings(

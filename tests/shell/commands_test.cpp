@@ -9,105 +9,27 @@
 #include <thread>
 
 #include "core/menu_info.h"
+#include "dumps.h"
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
 #include "platform/dos.h"
-#include "platform/dos/drive_map.h"
-#include "platform/kernel/module_paths.h"
+#include "program_fixture.h"
 #include "resources/command_ids.h"
 #include "shell/win_main.h"
-#include "shell_fixture.h"
 
 namespace shelltest {
 namespace {
 
 namespace fs = std::filesystem;
 
-// One panel of a "dump panels" output: its fields and its entries' fields.
-struct DumpedPanel {
-    std::map<std::string, std::string> fields;
-    std::vector<std::map<std::string, std::string>> entries;
+using testsupport::DumpedPanel;
 
-    std::string operator[](const std::string& key) const {
-        auto it = fields.find(key);
-        return it == fields.end() ? "(none)" : it->second;
-    }
-    std::string cursorName() const {
-        const size_t cursor = std::stoul((*this)["cursor"]);
-        if (cursor >= entries.size()) return "?";
-        const auto& e = entries[cursor];
-        return e.at("name") + (e.at("ext").empty() ? "" : "." + e.at("ext"));
-    }
-};
-
-// The key=value words of a dump line; quoted values lose their quotes and escapes.
-std::map<std::string, std::string> dumpFields(const std::string& line) {
-    std::map<std::string, std::string> fields;
-    size_t at = line.find_first_not_of(' ');
-    at = line.find(' ', at);  // after "panel" or "entry"
-    while (at != std::string::npos && at < line.size()) {
-        at = line.find_first_not_of(' ', at);
-        if (at == std::string::npos) break;
-        const size_t equals = line.find('=', at);
-        const std::string key = line.substr(at, equals - at);
-        std::string value;
-        at = equals + 1;
-        if (at < line.size() && line[at] == '"') {
-            for (++at; at < line.size() && line[at] != '"'; ++at) {
-                if (line[at] == '\\' && at + 1 < line.size()) ++at;
-                value += line[at];
-            }
-            ++at;
-        } else {
-            const size_t end = line.find(' ', at);
-            value = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            at = end;
-        }
-        fields[key] = value;
-    }
-    return fields;
-}
-
-std::vector<std::vector<DumpedPanel>> parseDumps(const std::string& text) {
-    std::vector<std::vector<DumpedPanel>> dumps;
-    std::istringstream lines(text);
-    std::string line;
-    bool inDump = false;
-    while (std::getline(lines, line)) {
-        if (line.rfind("panel ", 0) == 0) {
-            if (!inDump) dumps.emplace_back();
-            inDump = true;
-            dumps.back().push_back({dumpFields(line), {}});
-        } else if (line.rfind("  entry ", 0) == 0 && inDump) {
-            dumps.back().back().entries.push_back(dumpFields(line));
-        } else if (line == "end panels") {
-            inDump = false;
-        }
-    }
-    return dumps;
-}
-
-class Commands : public ShellTest {
+class Commands : public ProgramTest {
 protected:
-    std::string c;
-    HACCEL accelerators;
-
     void SetUp() override {
-        ShellTest::SetUp();
-        dosResetDrives();
-        c = dir + "/c";
-        fs::create_directories(c);
-        ASSERT_TRUE(dosMapDrive('c', c));
-        dosInstallProfileResolver();
-        dosSelectDisk(2);
-        module::setModuleSearchFolder(ZANBMP_FOLDER);
+        ProgramTest::SetUp();
         // Menu Information, Save Directory, Drive Menu.
         winIni("");
-    }
-    void TearDown() override {
-        module::setModuleSearchFolder("");
-        dosResetDrives();
-        ShellTest::TearDown();
     }
 
     void winIni(const std::string& more) {
@@ -131,17 +53,10 @@ protected:
         scriptOutput.str("");
         script(marked);
         RunMessageLoop(accelerators);
-        return parseDumps(scriptOutput.str());
+        return testsupport::parsePanelDumps(scriptOutput.str(), "end panels");
     }
-    void file(const std::string& path, size_t size = 0) const {
-        fs::create_directories(fs::path(c + "/" + path).parent_path());
-        std::ofstream(c + "/" + path) << std::string(size, 'x');
-    }
-    static RECT windowRect(HWND window) {
-        RECT r;
-        GetWindowRect(window, &r);
-        return r;
-    }
+    void file(const std::string& path, size_t size = 0) const { drives.file(path, size); }
+    static RECT windowRect(HWND window) { return testsupport::windowRect(window); }
     static const DumpedPanel& active(const std::vector<DumpedPanel>& dump) {
         for (const DumpedPanel& p : dump) {
             if (p["active"] == "1") return p;
@@ -195,7 +110,7 @@ TEST_F(Commands, CtrlLetterAndTheDriveBarChangeToDrivesThatExist) {
 
     const std::string d = dir + "/d";
     fs::create_directories(d + "/on_d");
-    ASSERT_TRUE(dosMapDrive('d', d));
+    drives.mapFolder('d', d);
     const auto after = run("key ctrl+D\ndump panels\n");
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(active(after[0])["drive"], "d");
@@ -380,7 +295,7 @@ TEST_F(Commands, PanelsSurviveARestartWithTheirSettings) {
 
     std::string second;
     ASSERT_EQ(runProgram("dump panels\n", second), 0) << second;
-    const auto dumps = parseDumps(second);
+    const auto dumps = testsupport::parsePanelDumps(second, "end panels");
     ASSERT_EQ(dumps.size(), 1u) << second;
     const std::vector<DumpedPanel>& panels = dumps[0];
     ASSERT_EQ(panels.size(), 3u) << second;

@@ -6,9 +6,10 @@
 #include <regex>
 
 #include "app/host.h"
+#include "dumps.h"
 #include "platform/dos.h"
-#include "platform/dos/drive_map.h"
 #include "shell_fixture.h"
+#include "temp_drives.h"
 
 namespace shelltest {
 namespace {
@@ -52,22 +53,19 @@ TEST(HostOptions, ReadsEveryOptionAndRefusesWhatIsMalformed) {
 
 class HostFolder : public ::testing::Test {
 protected:
+    testsupport::TempFolders folders;
+    testsupport::TempDrives drives;
     std::string root;
     void SetUp() override {
-        char pattern[] = "/tmp/zan-host-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = folders.make("host");
         std::filesystem::create_directories(root + "/c/A Long Folder Name/sub");
         std::filesystem::create_directories(root + "/c/work/deep");
         std::filesystem::create_directories(root + "/outside");
-        dosResetDrives();
-        ASSERT_TRUE(dosMapDrive('c', root + "/c"));
-        ASSERT_TRUE(dosMapDrive('e', root + "/c/work"));
+        testsupport::TempDrives::reset();
+        drives.mapFolder('c', root + "/c");
+        drives.mapFolder('e', root + "/c/work");
     }
-    void TearDown() override {
-        dosResetDrives();
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { drives.tearDown(); }
     static std::string current() {
         char directory[64];
         dosGetCurrentDirectory(0, directory);
@@ -157,7 +155,9 @@ TEST_F(ProgramRun, FirstStartAsksForTheSettingsFileAndTheEndSavesTheDefaults) {
     EXPECT_NE(readFile("win.ini").find("OPTIONS=385"), std::string::npos);
     EXPECT_EQ(privateSetting("CONFIRM"), "4");
     // Every panel that was open is saved (two once the panel window is part of the program).
-    EXPECT_EQ(privateSetting("NUMPANELS"), std::to_string(count(running, "class=\"ZANCHILD\"")));
+    const auto panels = testsupport::windowsOfClass(testsupport::parseWindowDump(running), "ZANCHILD");
+    EXPECT_EQ(panels.size(), 2u);
+    EXPECT_EQ(privateSetting("NUMPANELS"), std::to_string(panels.size()));
     EXPECT_TRUE(std::filesystem::file_size(dir + "/end.png") > 0);
 }
 
@@ -165,7 +165,10 @@ TEST_F(ProgramRun, CancelledEndKeepsTheProgramAndWritesNothing) {
     writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\n");
     const RunResult r = run("key alt+F4\nkey ESCAPE\ndump windows\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("class=\"ZANMAIN\""), std::string::npos);
+    const auto frames = testsupport::windowsOfClass(testsupport::parseWindowDump(r.out), "ZANMAIN");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0]["visible"], "1");
+    EXPECT_EQ(frames[0].depth, 1);
     EXPECT_EQ(readFile("win.ini"), "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\n");
     EXPECT_FALSE(std::filesystem::exists(c + "/zan.ini"));
 }

@@ -2,13 +2,13 @@
 // in a headless session, with a recording stand-in for the panel window class.
 #pragma once
 
+#include "bitmap_library.h"
 #include "core/panel_messages.h"
 #include "platform/dos.h"
-#include "platform/dos/drive_map.h"
-#include "platform/kernel/module_paths.h"
 #include "shell/frame_window.h"
 #include "shell/win_main.h"
 #include "shell_fixture.h"
+#include "temp_drives.h"
 #include "tools/icon_menu.h"
 
 namespace shelltest {
@@ -42,25 +42,24 @@ inline LRESULT standInPanelProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 class ProgramTest : public ShellTest {
 protected:
+    testsupport::TempDrives drives;
     std::string c;
     HACCEL accelerators;
 
     void SetUp() override {
         ShellTest::SetUp();
         panelRecords().clear();
-        dosResetDrives();
-        c = dir + "/c";
-        std::filesystem::create_directories(c);
-        ASSERT_TRUE(dosMapDrive('c', c));
-        dosInstallProfileResolver();
-        dosSelectDisk(2);
-        module::setModuleSearchFolder(ZANBMP_FOLDER);
+        // Drive C lies in the settings folder, and the program finds its settings file on it.
+        drives.setUp(dir + "/c");
+        c = drives.c();
+        testsupport::TempDrives::findSettingsOnDrives();
+        testsupport::LoadedBitmapLibrary::findBesideTheProgram();
         // A settings file exists: no setup dialog unless a test removes SHORTDIR.
         writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\n");
     }
     void TearDown() override {
-        module::setModuleSearchFolder("");
-        dosResetDrives();
+        testsupport::LoadedBitmapLibrary::forget();
+        drives.tearDown();
         ShellTest::TearDown();
     }
 

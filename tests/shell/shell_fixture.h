@@ -17,58 +17,42 @@
 #include "core/app_state.h"
 #include "platform/automation.h"
 #include "platform/display/headless_display.h"
-#include "platform/gdi/surface.h"
-#include "platform/kernel/profile_paths.h"
-#include "platform/kernel/profile_testing.h"
 #include "platform/win16.h"
-#include "resources/program_resources.h"
+#include "scripts.h"
+#include "settings_files.h"
 #include "shell/message_box.h"
+#include "test_windows.h"
 
 namespace shelltest {
 
 class ShellTest : public ::testing::Test {
 protected:
     HeadlessSession session{640, 480};
-    std::unique_ptr<ScriptRunner> runner;
-    std::ostringstream scriptOutput;
-    std::map<std::string, std::function<void()>> checks;
-    std::vector<std::string> checksRun;
+    testsupport::SettingsFiles settingsFiles;
+    testsupport::ScriptedInput input;
+    std::unique_ptr<ScriptRunner>& runner = input.runner;
+    std::ostringstream& scriptOutput = input.output;
+    std::map<std::string, std::function<void()>>& checks = input.checks;
+    std::vector<std::string>& checksRun = input.ran;
     std::string dir;
 
     void SetUp() override {
-        char pattern[] = "/tmp/zan-shell-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        profile::setWinIniPath(dir + "/win.ini");
-        profile::testing::clearCache();
-        app = AppState{};
-        app.instance = registerProgramResources();
+        settingsFiles.setUp(testsupport::SettingsFiles::PrivateFile::Unset);
+        dir = settingsFiles.dir();
         // The shell shows its messages itself, as start-up arranges.
         SetMessageService(ShowMessageBox);
-        registerScriptCommand("check", "", [this](const std::vector<std::string>& args, std::ostream&) {
-            if (args.empty() || !checks.count(args[0])) return false;
-            checksRun.push_back(args[0]);
-            checks[args[0]]();
-            return true;
-        });
+        input.installChecks();
     }
     void TearDown() override {
-        if (runner) {
-            EXPECT_EQ(runner->error(), "");
-        }
+        input.expectNoFailedStep();
         SetMessageService(nullptr);
-        profile::setWinIniPath("");
-        std::filesystem::remove_all(dir);
+        settingsFiles.tearDown();
     }
 
     HeadlessDisplay& display() { return session.display(); }
 
     // Feeds the script's steps as the program goes idle, from now on (inside nested loops too).
-    void script(const std::string& text) {
-        std::string error;
-        runner = startScriptText(text, scriptOutput, error);
-        ASSERT_TRUE(runner) << error;
-    }
+    void script(const std::string& text) { input.start(text); }
 
     // Queues a click at the centre of a window, for a check callback to press a control.
     void clickOn(HWND window) {
@@ -86,31 +70,19 @@ protected:
         }
     }
 
-    std::string readFile(const std::string& name) const {
-        std::ifstream in(dir + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void writeFile(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
-        std::ofstream(dir + "/" + name) << text;
-        profile::testing::clearCache();
-    }
+    // A file of the settings folder (WIN.INI's), read or written whole.
+    std::string readFile(const std::string& name) const { return settingsFiles.read(name); }
+    void writeFile(const std::string& name, const std::string& text) const { settingsFiles.write(name, text); }
 
     static std::string dumpText() {
         std::ostringstream dump;
         dumpWindows(dump);
         return dump.str();
     }
-    static std::string textOf(HWND window) {
-        char text[256];
-        GetWindowText(window, text, sizeof text);
-        return text;
-    }
+    static std::string textOf(HWND window) { return testsupport::windowText(window); }
     static bool shown(HWND window) { return window && (GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0; }
-    static uint32_t pixel(int x, int y) { return screenSurface().row(y)[x]; }
-    static uint32_t rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+    static uint32_t pixel(int x, int y) { return testsupport::screenPixel(x, y); }
+    static uint32_t rgb(COLORREF c) { return testsupport::rgb(c); }
 };
 
 }  // namespace shelltest

@@ -13,17 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "bitmap_library.h"
 #include "core/app_state.h"
 #include "core/bitmap_cache.h"
-#include "core/screen_metrics.h"
 #include "platform/automation.h"
 #include "platform/display/headless_display.h"
-#include "platform/gdi/surface.h"
-#include "platform/kernel/module_paths.h"
-#include "platform/kernel/profile_paths.h"
-#include "platform/kernel/profile_testing.h"
 #include "platform/win16.h"
-#include "resources/program_resources.h"
+#include "settings_files.h"
+#include "test_windows.h"
 #include "tools/icon_menu.h"
 
 namespace bars_test {
@@ -43,35 +40,15 @@ inline LRESULT parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-class BarsFixture : public ::testing::Test {
+class BarsFixture : public testsupport::BitmapLibraryFixture {
 protected:
-    HeadlessSession session{640, 480};
-
     void SetUp() override {
-        char pattern[] = "/tmp/zan-bars-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        profile::setWinIniPath(dir_ + "/win.ini");
-        profile::testing::clearCache();
-        app = AppState{};
-        app.instance = registerProgramResources();
-        std::strcpy(app.privateSettingsPath, "zan.ini");  // beside WIN.INI
-
-        module::setModuleSearchFolder(ZANBMP_FOLDER);
-        app.bitmapLibrary = LoadLibrary("ZANBMP.DLL");
-        ASSERT_GE(static_cast<int>(app.bitmapLibrary), 32);
-
         // The metrics and the drive button size as start-up measures them.
-        MeasureScreenMetrics();
-        MeasureCellSizes();
+        ASSERT_NO_FATAL_FAILURE(BitmapLibraryFixture::SetUp());
+        dir_ = settingsFiles.dir();
 
         ASSERT_NE(RegisterIconMenuClass(app.instance), 0);
-        WNDCLASS wc;
-        wc.lpfnWndProc = parentProc;
-        wc.hInstance = app.instance;
-        wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
-        wc.lpszClassName = "BarParent";
-        ASSERT_NE(RegisterClass(&wc), 0);
+        testsupport::registerTestClass("BarParent", parentProc);
         parent_ = CreateWindow("BarParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, HWND(), HMENU(), app.instance,
                                nullptr);
         ASSERT_TRUE(parent_);
@@ -80,11 +57,7 @@ protected:
 
     void TearDown() override {
         if (IsWindow(parent_)) DestroyWindow(parent_);
-        ReleaseAllBarBitmaps();
-        if (static_cast<int>(app.bitmapLibrary) >= 32) FreeLibrary(app.bitmapLibrary);
-        module::setModuleSearchFolder("");
-        profile::setWinIniPath("");
-        std::filesystem::remove_all(dir_);
+        BitmapLibraryFixture::TearDown();
     }
 
     HeadlessDisplay& display() { return session.display(); }
@@ -137,42 +110,15 @@ protected:
     // The screen pixels (0x00RRGGBB) of a rectangle in the bar's client coordinates.
     static std::vector<uint32_t> pixels(HWND bar, const RECT& r) {
         std::vector<uint32_t> out;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                const POINT p = onScreen(bar, x, y);
-                out.push_back(screenSurface().row(p.y)[p.x] & 0xFFFFFF);
-            }
-        }
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) out.push_back(testsupport::clientPixel(bar, x, y));
         return out;
     }
     // The pixels of a bitmap, in the same order and form.
-    static std::vector<uint32_t> bitmapPixels(HBITMAP bitmap) {
-        BITMAP info{};
-        GetObject(bitmap, sizeof info, &info);
-        HDC memory = CreateCompatibleDC(HDC());
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        std::vector<uint32_t> out;
-        for (int y = 0; y < info.bmHeight; ++y) {
-            for (int x = 0; x < info.bmWidth; ++x) {
-                const COLORREF c = GetPixel(memory, x, y);
-                out.push_back((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
-            }
-        }
-        SelectObject(memory, old);
-        DeleteDC(memory);
-        return out;
-    }
+    static std::vector<uint32_t> bitmapPixels(HBITMAP bitmap) { return testsupport::bitmapPixels(bitmap); }
 
-    std::string readFile(const char* name) const {
-        std::ifstream in(dir_ + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void writeFile(const char* name, const std::string& text) const {
-        std::ofstream(dir_ + "/" + name) << text;
-        profile::testing::clearCache();
-    }
+    std::string readFile(const char* name) const { return settingsFiles.read(name); }
+    void writeFile(const char* name, const std::string& text) const { settingsFiles.write(name, text); }
 
     std::string dir_;
     HWND parent_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "scripts.h"
 #include "user_test_support.h"
 
 namespace dialogtest {
@@ -71,10 +72,11 @@ inline LRESULT testEditProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 class DialogTest : public UserTest {
 protected:
-    std::unique_ptr<ScriptRunner> runner;
-    std::ostringstream scriptOutput;
-    std::map<std::string, std::function<void()>> checks;
-    std::vector<std::string> checksRun;
+    testsupport::ScriptedInput input;
+    std::unique_ptr<ScriptRunner>& runner = input.runner;
+    std::ostringstream& scriptOutput = input.output;
+    std::map<std::string, std::function<void()>>& checks = input.checks;
+    std::vector<std::string>& checksRun = input.ran;
 
     void SetUp() override {
         UserTest::SetUp();
@@ -84,26 +86,13 @@ protected:
         wc.lpfnWndProc = testEditProc;
         wc.lpszClassName = "TestEdit";
         RegisterClass(&wc);
-        registerScriptCommand("check", "", [this](const std::vector<std::string>& args, std::ostream&) {
-            if (args.empty() || !checks.count(args[0])) return false;
-            checksRun.push_back(args[0]);
-            checks[args[0]]();
-            return true;
-        });
+        input.installChecks();
     }
 
-    void TearDown() override {
-        if (runner) {
-            EXPECT_EQ(runner->error(), "");
-        }
-    }
+    void TearDown() override { input.expectNoFailedStep(); }
 
     // Feeds the script's steps as the program goes idle, from now on (inside dialog loops too).
-    void script(const std::string& text) {
-        std::string error;
-        runner = startScriptText(text, scriptOutput, error);
-        ASSERT_TRUE(runner) << error;
-    }
+    void script(const std::string& text) { input.start(text); }
 
     // The screen rectangle of a dialog's control and its centre.
     static POINT centreOf(HWND control) {

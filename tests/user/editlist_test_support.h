@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scripts.h"
 #include "user_test_support.h"
 
 namespace usertest {
@@ -31,16 +32,7 @@ protected:
     }
 
     // Runs script steps ("key shift+LEFT", "type abc", "click 10 20", ...) to their end.
-    void run(const std::string& script) {
-        std::string error;
-        std::ostringstream out;
-        auto runner = startScriptText(script, out, error);
-        ASSERT_TRUE(runner) << error;
-        for (int guard = 0; guard < 10000 && !runner->finished(); ++guard) pump();
-        EXPECT_TRUE(runner->finished());
-        EXPECT_EQ(runner->error(), "");
-        display().setFeeder({});
-    }
+    void run(const std::string& script) { testsupport::runScriptToEnd(session, script); }
 
     // The notification codes `c` sent to the parent, in order.
     std::vector<WORD> notifications(HWND c) const {

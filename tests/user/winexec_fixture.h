@@ -21,6 +21,7 @@
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_testing.h"
 #include "user_test_support.h"
+#include "test_windows.h"
 
 namespace usertest {
 
@@ -149,14 +150,7 @@ protected:
     }
 
     // The top-level window with this title, or 0.
-    static HWND topLevelTitled(const std::string& title) {
-        char text[256];
-        for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-            GetWindowText(h, text, sizeof text);
-            if (title == text) return h;
-        }
-        return HWND();
-    }
+    static HWND topLevelTitled(const std::string& title) { return testsupport::topLevelTitled(title); }
 
     fs::path base, drive, bin, recordFile;
     std::string savedPath;

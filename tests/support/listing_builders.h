@@ -1,4 +1,4 @@
-// Small builders of listing entries for the tests.
+// Builders of listing entries and of DOS packed dates and times for the tests.
 #pragma once
 
 #include <cstdio>
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/listing_records.h"
+#include "dos_times.h"
 
-namespace listing_test {
+namespace testsupport {
 
 inline FileEntry entry(const char* name, const char* extension = "", BYTE kind = KIND_FILE, DWORD size = 0,
                        WORD date = 0, WORD time = 0) {
@@ -37,18 +38,20 @@ inline std::string fullName(const FileEntry& e) {
     return s;
 }
 
+// A copy of a listing's entries.
+inline std::vector<FileEntry> listingEntries(const PanelState& state) {
+    std::vector<FileEntry> out;
+    if (!state.entries) return out;
+    const auto* entries = static_cast<const FileEntry*>(LocalLock(state.entries));
+    if (entries != nullptr) out.assign(entries, entries + state.entryCount);
+    LocalUnlock(state.entries);
+    return out;
+}
+
 inline std::vector<std::string> names(const FileEntry* entries, size_t count) {
     std::vector<std::string> out;
     for (size_t i = 0; i < count; ++i) out.push_back(fullName(entries[i]));
     return out;
 }
 
-// A DOS packed date and time.
-constexpr WORD dosDate(int year, int month, int day) {
-    return static_cast<WORD>(((year - 1980) << 9) | (month << 5) | day);
-}
-constexpr WORD dosTime(int hours, int minutes, int seconds = 0) {
-    return static_cast<WORD>((hours << 11) | (minutes << 5) | (seconds / 2));
-}
-
-}  // namespace listing_test
+}  // namespace testsupport

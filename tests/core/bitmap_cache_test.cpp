@@ -1,10 +1,15 @@
 // The bitmap cache: the ids it holds, loading once, release, and drawing a bitmap.
-#include "bars_fixture.h"
+#include <vector>
 
-namespace bars_test {
+#include "bitmap_library.h"
+#include "core/app_state.h"
+#include "core/bitmap_cache.h"
+#include "test_windows.h"
+
 namespace {
 
-using BitmapCache = BarsFixture;
+using BitmapCache = testsupport::BitmapLibraryFixture;
+using testsupport::bitmapPixels;
 
 TEST_F(BitmapCache, HoldsOnlyIdsOneToFiftyOne) {
     for (int id : {-1, 0, 52, 1000}) {
@@ -55,7 +60,7 @@ TEST_F(BitmapCache, DrawBitmapAtCopiesTheWholeBitmapAtItsCorner) {
         for (int x = 0; x < 40; ++x) {
             const bool inside = x >= 3 && x < 34 && y >= 4 && y < 21;
             const COLORREF c = GetPixel(dc, x, y);
-            const uint32_t got = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+            const uint32_t got = testsupport::rgb(c);
             const uint32_t want = inside ? expected[(y - 4) * 31 + (x - 3)] : 0u;
             ASSERT_EQ(got, want) << x << "," << y;
         }
@@ -68,4 +73,3 @@ TEST_F(BitmapCache, DrawBitmapAtCopiesTheWholeBitmapAtItsCorner) {
 }
 
 }  // namespace
-}  // namespace bars_test
