@@ -22,6 +22,100 @@ constexpr DialogItemTemplate kSetupItems[] = {
 };
 constexpr DialogTemplate kSetup{kDialogStyle | DS_CENTER, 0, 0, 228, 86, "Setup ZAN", kSetupItems};
 
+// Choose Directory: the directory tree on the left, the shortcuts on the right. Both lists are
+// sorted, notify their parent and show tabs as columns.
+constexpr DWORD kChooserList = LBS_SORT | LBS_USETABSTOPS | WS_TABSTOP;
+constexpr DialogItemTemplate kChooserItems[] = {
+    dlg::LText("&Directories", 201, 6, 26, 96, 8),
+    dlg::ListBox(CHOOSER_DIRECTORIES, 6, 36, 96, 98, kChooserList),
+    dlg::LText("Current Directory", 202, 6, 4, 96, 8),
+    dlg::LText(".", CHOOSER_CURRENT, 6, 13, 214, 8, SS_NOPREFIX),
+    dlg::PushButton("Change D&irectory", CHOOSER_CHANGE_DIRECTORY, 6, 134, 96, 14),
+    dlg::DefPushButton("&Ok", IDOK, 6, 152, 30, 14, WS_GROUP),
+    dlg::PushButton("&Cancel", IDCANCEL, 39, 152, 30, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 72, 152, 30, 14),
+    dlg::LText("&Shortcuts", 203, 110, 26, 110, 8),
+    dlg::ListBox(CHOOSER_SHORTCUTS, 110, 36, 110, 50, kChooserList),
+    dlg::LText("Na&me:", 204, 110, 90, 26, 8),
+    dlg::EditText(CHOOSER_NAME, 138, 88, 82, 12, ES_AUTOHSCROLL | ES_LOWERCASE),
+    dlg::PushButton("&New", CHOOSER_NEW, 110, 104, 54, 14),
+    dlg::PushButton("D&elete", CHOOSER_DELETE, 166, 104, 54, 14),
+    dlg::PushButton("Choose Sho&rtcut", CHOOSER_CHOOSE_SHORTCUT, 110, 152, 110, 14),
+    dlg::PushButton("C&hange Name", CHOOSER_CHANGE_NAME, 110, 120, 110, 14),
+    dlg::PushButton("Change P&ath", CHOOSER_CHANGE_PATH, 110, 136, 110, 14),
+};
+constexpr DialogTemplate kChooser{kDialogStyle | DS_CENTER, 0, 0, 226, 170, "Choose Directory", kChooserItems};
+
+// The About box: four centred lines and OK, which opens the picture.
+// clang-format off
+constexpr DialogItemTemplate kAboutItems[] = {
+    dlg::CText("Microsoft Windows", 201, 4, 8, 120, 8),
+    dlg::CText("ZAN File Management", 202, 4, 20, 120, 8),
+    dlg::CText("Version 2.0P", 203, 4, 32, 120, 8),
+    dlg::CText("The Kestrel", 204, 4, 44, 120, 8),
+    dlg::DefPushButton("OK", IDOK, 44, 60, 40, 14, WS_GROUP),
+};
+// clang-format on
+constexpr DialogTemplate kAbout{kDialogStyle | DS_CENTER, 0, 0, 128, 80, "Kestrel for Windows", kAboutItems};
+
+// The picture: no controls; the dialog takes the size of the bitmap when it opens.
+constexpr DialogTemplate kPicture{WS_POPUP | WS_CAPTION | DS_CENTER, 0, 0, 68, 80, "The Kestrel", {}};
+
+// Options: the ten option bits in two columns, the buttons on the right. "&Reread all" and
+// "C&onfirmation..." are hidden when the dialog opens.
+constexpr DialogItemTemplate kOptionsItems[] = {
+    dlg::AutoCheckBox("M&inimize on Run", OPTIONS_FIRST_BOX + 0, 8, 8, 88, 10, WS_GROUP),
+    dlg::AutoCheckBox("Auto S&how", OPTIONS_FIRST_BOX + 1, 8, 20, 88, 10),
+    dlg::AutoCheckBox("Auto &Arrange", OPTIONS_FIRST_BOX + 2, 8, 32, 88, 10),
+    dlg::AutoCheckBox("Save &Directory", OPTIONS_FIRST_BOX + 3, 8, 44, 88, 10),
+    dlg::AutoCheckBox("Save &Filter", OPTIONS_FIRST_BOX + 4, 8, 56, 88, 10),
+    dlg::AutoCheckBox("Save Sor&torder", OPTIONS_FIRST_BOX + 5, 100, 8, 88, 10),
+    dlg::AutoCheckBox("&Menu Information", OPTIONS_FIRST_BOX + 6, 100, 20, 88, 10),
+    dlg::AutoCheckBox("Dri&ve Menu", OPTIONS_FIRST_BOX + 7, 100, 32, 88, 10),
+    dlg::AutoCheckBox("F&unction Menu", OPTIONS_FIRST_BOX + 8, 100, 44, 88, 10),
+    dlg::AutoCheckBox("&Reread all", OPTIONS_REREAD_ALL, 100, 56, 88, 10),
+    dlg::DefPushButton("&Ok", IDOK, 194, 6, 44, 14, WS_GROUP),
+    dlg::PushButton("C&onfirmation...", OPTIONS_CONFIRMATION, 194, 60, 44, 14),
+    dlg::PushButton("&Cancel", IDCANCEL, 194, 24, 44, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 194, 42, 44, 14),
+};
+constexpr DialogTemplate kOptions{kDialogStyle | DS_CENTER, 0, 0, 246, 76, "Options", kOptionsItems};
+
+// Display Options: what the rows show (group "Info") and which entries are listed (group
+// "Attributes"), for the active panel or for all.
+constexpr DialogItemTemplate kDisplayOptionsItems[] = {
+    dlg::GroupBox("Info", 201, 6, 4, 88, 80),
+    dlg::AutoCheckBox("File&size", DISPLAY_FIRST_BOX + 0, 12, 16, 76, 10, WS_GROUP),
+    dlg::AutoCheckBox("&Date && Time", DISPLAY_FIRST_BOX + 1, 12, 28, 76, 10),
+    dlg::AutoCheckBox("&Flags", DISPLAY_FIRST_BOX + 2, 12, 40, 76, 10),
+    dlg::AutoCheckBox("S&ymbols", DISPLAY_FIRST_BOX + 3, 12, 52, 76, 10),
+    dlg::AutoCheckBox("&Short Info", DISPLAY_FIRST_BOX + 7, 12, 64, 76, 10),
+    dlg::GroupBox("Attributes", 202, 100, 4, 76, 56),
+    dlg::AutoCheckBox("&Hidden", DISPLAY_FIRST_BOX + 4, 106, 16, 64, 10, WS_GROUP),
+    dlg::AutoCheckBox("&System", DISPLAY_FIRST_BOX + 5, 106, 28, 64, 10),
+    dlg::AutoCheckBox("&Readonly", DISPLAY_FIRST_BOX + 6, 106, 40, 64, 10),
+    dlg::PushButton("Change &All", DISPLAY_CHANGE_ALL, 184, 6, 50, 14, WS_GROUP),
+    dlg::DefPushButton("&Ok", IDOK, 184, 24, 50, 14),
+    dlg::PushButton("&Cancel", IDCANCEL, 184, 42, 50, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 184, 60, 50, 14),
+};
+constexpr DialogTemplate kDisplayOptions{kDialogStyle | DS_CENTER, 0, 0, 240, 90, "Display Options",
+                                         kDisplayOptionsItems};
+
+// Confirmation Options: the five confirmations that exist; bits 3 and 4 have no box.
+constexpr DialogItemTemplate kConfirmationsItems[] = {
+    dlg::AutoCheckBox("Confirm on &delete.", CONFIRM_FIRST_BOX + 0, 8, 8, 150, 10, WS_GROUP),
+    dlg::AutoCheckBox("Confirm on d&irectory delete.", CONFIRM_FIRST_BOX + 1, 8, 20, 150, 10),
+    dlg::AutoCheckBox("Confirm on &replace.", CONFIRM_FIRST_BOX + 2, 8, 32, 150, 10),
+    dlg::AutoCheckBox("Confirm on &mouse operations.", CONFIRM_FIRST_BOX + 5, 8, 44, 150, 10),
+    dlg::AutoCheckBox("Confirm on delete r&eadonly files.", CONFIRM_FIRST_BOX + 6, 8, 56, 150, 10),
+    dlg::DefPushButton("&Ok", IDOK, 10, 74, 44, 14, WS_GROUP),
+    dlg::PushButton("&Cancel", IDCANCEL, 61, 74, 44, 14),
+    dlg::PushButton("&Help", DIALOG_HELP, 112, 74, 44, 14),
+};
+constexpr DialogTemplate kConfirmations{kDialogStyle | DS_CENTER, 0, 0, 166, 96, "Confirmation Options",
+                                        kConfirmationsItems};
+
 // The confirmation box: the icon is painted at (2, 6), left of the text; the buttons the
 // message does not offer are hidden when the box opens.
 constexpr DialogItemTemplate kMessageItems[] = {
@@ -36,8 +130,14 @@ constexpr DialogItemTemplate kMessageItems[] = {
 constexpr DialogTemplate kMessage{kDialogStyle | DS_CENTER, 0, 0, 174, 75, "ZO Zod 3", kMessageItems};
 
 const ResourceEntry kDialogs[] = {
+    DialogResource(DIALOG_CHOOSE_DIRECTORY, kChooser),
+    DialogResource(DIALOG_ABOUT, kAbout),
+    DialogResource(DIALOG_OPTIONS, kOptions),
+    DialogResource(DIALOG_DISPLAY_OPTIONS, kDisplayOptions),
     DialogResource(DIALOG_SETUP, kSetup),
+    DialogResource(DIALOG_CONFIRMATIONS, kConfirmations),
     DialogResource(DIALOG_MESSAGE, kMessage),
+    DialogResource(DIALOG_PICTURE, kPicture),
 };
 
 }  // namespace

@@ -11,6 +11,43 @@ constexpr int SETUP_SETTINGS_PATH = 101;  // "&ZAN.INI - Path"
 constexpr int SETUP_EDITOR = 102;         // "&Editor - Path"
 constexpr int SETUP_VIEWER = 103;         // "&Viewer - Path"
 
+// Dialog 52 "Choose Directory": the directory tree and the directory shortcuts.
+constexpr WORD DIALOG_CHOOSE_DIRECTORY = 52;
+constexpr int CHOOSER_NAME = 101;              // edit "Na&me:", the name of a shortcut
+constexpr int CHOOSER_NEW = 121;               // "&New"
+constexpr int CHOOSER_CHANGE_NAME = 122;       // "C&hange Name"
+constexpr int CHOOSER_DELETE = 123;            // "D&elete"
+constexpr int CHOOSER_CHANGE_PATH = 124;       // "Change P&ath"
+constexpr int CHOOSER_CHANGE_DIRECTORY = 125;  // "Change D&irectory"
+constexpr int CHOOSER_CHOOSE_SHORTCUT = 126;   // "Choose Sho&rtcut"
+constexpr int CHOOSER_DIRECTORIES = 301;       // list "&Directories": subdirectories and drives
+constexpr int CHOOSER_SHORTCUTS = 302;         // list "&Shortcuts": name, tab, path
+constexpr int CHOOSER_CURRENT = 401;           // text: the current directory
+
+// Dialog 59, the About box "Kestrel for Windows", and dialog 72, the picture it opens.
+constexpr WORD DIALOG_ABOUT = 59;
+constexpr WORD DIALOG_PICTURE = 72;
+
+// Dialog 63 "Options": check box OPTIONS_FIRST_BOX + i stands for bit i of the options.
+constexpr WORD DIALOG_OPTIONS = 63;
+constexpr int OPTIONS_FIRST_BOX = 151;     // "M&inimize on Run"
+constexpr int OPTIONS_REREAD_ALL = 160;    // "&Reread all", hidden
+constexpr int OPTIONS_CONFIRMATION = 123;  // "C&onfirmation...", hidden
+constexpr int OPTIONS_BOX_COUNT = 10;
+
+// Dialog 65 "Display Options": check box DISPLAY_FIRST_BOX + i stands for bit i of a panel's
+// display options.
+constexpr WORD DIALOG_DISPLAY_OPTIONS = 65;
+constexpr int DISPLAY_FIRST_BOX = 151;  // "File&size"
+constexpr int DISPLAY_BOX_COUNT = 8;
+constexpr int DISPLAY_CHANGE_ALL = 123;  // "Change &All"
+
+// Dialog 70 "Confirmation Options": check box CONFIRM_FIRST_BOX + i stands for bit i of the
+// confirmations; the boxes of bits 3 and 4 do not exist.
+constexpr WORD DIALOG_CONFIRMATIONS = 70;
+constexpr int CONFIRM_FIRST_BOX = 151;  // "Confirm on &delete."
+constexpr int CONFIRM_BOX_COUNT = 7;
+
 // Dialog 71, the confirmation box of the message service.
 constexpr WORD DIALOG_MESSAGE = 71;
 constexpr int MSGBOX_TEXT = 401;

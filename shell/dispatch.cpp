@@ -9,7 +9,11 @@
 #include "resources/command_ids.h"
 #include "resources/help_ids.h"
 #include "resources/string_ids.h"
+#include "shell/about_dialog.h"
 #include "shell/commands_internal.h"
+#include "shell/confirmations_dialog.h"
+#include "shell/display_options_dialog.h"
+#include "shell/options_dialog.h"
 #include "shell/setup_dialog.h"
 
 using namespace commands;
@@ -33,6 +37,10 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_VIEW: startOnCurrentFile(frame, CurrentFileProgram::Viewer); break;
     case CMD_EDIT: startOnCurrentFile(frame, CurrentFileProgram::Editor); break;
     case CMD_INSTALLATION: SetupCommand(frame, SETUP_FROM_MENU); break;
+    case CMD_ABOUT: AboutCommand(frame); break;
+    case CMD_OPTIONS: OptionsCommand(frame); break;
+    case CMD_DISPLAY_OPTIONS: DisplayOptionsCommand(frame); break;
+    case CMD_CONFIRMATIONS: ConfirmationsCommand(frame); break;
     case CMD_CASCADE: SendMessage(app.mdiClient, WM_MDICASCADE, 0, 0); break;
     case CMD_TILE: SendMessage(app.mdiClient, WM_MDITILE, MDITILE_VERTICAL, 0); break;
     case CMD_ARRANGE_ICONS: SendMessage(app.mdiClient, WM_MDIICONARRANGE, 0, 0); break;
@@ -50,7 +58,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_RESTORE_PANEL: OpenPanel(static_cast<int16_t>(lParam)); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
-    case CMD_ABOUT:
     case CMD_SEARCH:
     case CMD_CHANGE_DIRECTORY:
     case CMD_SELECT:
@@ -72,11 +79,8 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_DIRECTORY_INFO:
     case CMD_TREE_INFO:
     case CMD_DISK_INFO:
-    case CMD_OPTIONS:
-    case CMD_DISPLAY_OPTIONS:
     case CMD_SYSTEM_INFO:
     case CMD_FUNCTIONS_MENU:
-    case CMD_CONFIRMATIONS:
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
     case CMD_SORT_SIZE:
