@@ -10,8 +10,10 @@
 #include "resources/help_ids.h"
 #include "resources/string_ids.h"
 #include "shell/about_dialog.h"
+#include "shell/change_fast.h"
 #include "shell/commands_internal.h"
 #include "shell/confirmations_dialog.h"
+#include "shell/directory_chooser.h"
 #include "shell/display_options_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/setup_dialog.h"
@@ -26,7 +28,8 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
         return;
     }
     if (command >= CMD_FIRST_SHORTCUT && command <= CMD_LAST_SHORTCUT) {
-        return;  // the directory shortcuts: not built yet
+        ChangeFastCommand(frame, command);
+        return;
     }
     switch (command) {
     case CMD_EXIT: PostMessage(frame, WM_SYSCOMMAND, SC_CLOSE, 0); break;
@@ -38,6 +41,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_EDIT: startOnCurrentFile(frame, CurrentFileProgram::Editor); break;
     case CMD_INSTALLATION: SetupCommand(frame, SETUP_FROM_MENU); break;
     case CMD_ABOUT: AboutCommand(frame); break;
+    case CMD_CHANGE_DIRECTORY: ChooseDirectoryCommand(frame); break;
     case CMD_OPTIONS: OptionsCommand(frame); break;
     case CMD_DISPLAY_OPTIONS: DisplayOptionsCommand(frame); break;
     case CMD_CONFIRMATIONS: ConfirmationsCommand(frame); break;
@@ -59,7 +63,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
-    case CMD_CHANGE_DIRECTORY:
     case CMD_SELECT:
     case CMD_UNSELECT:
     case CMD_START:

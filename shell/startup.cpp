@@ -11,6 +11,7 @@
 #include "resources/menu.h"
 #include "resources/pictures.h"
 #include "resources/string_ids.h"
+#include "shell/change_fast.h"
 #include "shell/frame_window.h"
 #include "shell/message_box.h"
 #include "shell/setup_dialog.h"
@@ -150,6 +151,7 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     // 23-24: the accelerators and the Auto Show timer.
     accelerators = LoadAccelerators(instance, MAKEINTRESOURCE(ACCELERATORS_FRAME));
     if (app.options & OPTION_AUTO_SHOW) startAutoShowTimer(app.frame);
-    // 25: the Change-fast popup of directory shortcuts comes with the directory chooser.
+    // 25: the Change-fast popup of the directory shortcuts.
+    BuildChangeFastPopup();
     return true;
 }

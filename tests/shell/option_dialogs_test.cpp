@@ -293,6 +293,7 @@ TEST_F(OptionDialogs, HelpButtonsAskForTheirTopicAndTheDialogStaysOpen) {
         {"key alt+S\nkey O\n", "63", OPTIONS_HELP_CONTEXT},
         {"key alt+S\nkey P\n", "65", DISPLAY_OPTIONS_HELP_CONTEXT},
         {"key alt+S\nkey C\n", "70", CONFIRMATIONS_HELP_CONTEXT},
+        {"key F2\n", "52", CHOOSER_HELP_CONTEXT},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.dialog);
