@@ -51,7 +51,8 @@ std::string lineText(HWND dialog, int index) {
     return text;
 }
 
-// The tab of the lines stops a blank beyond the widest name, so that the paths form a column.
+// The tab of the lines stops a blank beyond the widest padded name, so that the paths form a
+// column.
 void updateTabStop(HWND dialog) {
     const HWND list = GetDlgItem(dialog, CHOOSER_SHORTCUTS);
     const int baseWidth = LOWORD(GetDialogBaseUnits());
@@ -59,15 +60,16 @@ void updateTabStop(HWND dialog) {
     HDC dc = GetDC(list);
     int widest = 0;
     const auto count = static_cast<int>(sendList(dialog, LB_GETCOUNT));
+    // The padded name is what stands before the tab.
     for (int i = 0; i < count; ++i) {
-        const std::string name = nameOfLine(lineText(dialog, i));
-        const DWORD extent = GetTextExtent(dc, name.c_str(), static_cast<int>(name.size()));
-        widest = std::max(widest, static_cast<int>(LOWORD(extent)));
+        const std::string line = lineText(dialog, i);
+        const auto length = static_cast<int>(std::min(line.size(), static_cast<size_t>(SHORTCUT_NAME_LENGTH)));
+        widest = std::max(widest, static_cast<int>(LOWORD(GetTextExtent(dc, line.c_str(), length))));
     }
-    const int blank = LOWORD(GetTextExtent(dc, " ", 1));
+    const int gap = LOWORD(GetTextExtent(dc, " ", 1));
     ReleaseDC(list, dc);
     // In dialog units, rounded up.
-    int stop = ((widest + blank) * 4 + baseWidth - 1) / baseWidth;
+    int stop = ((widest + gap) * 4 + baseWidth - 1) / baseWidth;
     sendList(dialog, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
 }
 

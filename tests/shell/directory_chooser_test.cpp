@@ -250,8 +250,12 @@ TEST_F(Chooser, ChangeFastChangesTheActivePanelAtOnceAndAGoneDirectoryIsReported
     fs::create_directories(c + "/gone");
     start();
     testsupport::RecordingMessages messages;
-    SendMessage(app.frame, WM_COMMAND, CMD_FIRST_SHORTCUT, 0);
-    auto dumps = run("dump panels\n");
+    // Shift+F2 opens the popup at the mouse; its first item is chosen.
+    RECT popup{};
+    checks["popup"] = [&] { popup = testsupport::windowRect(FindWindow("#32768", nullptr)); };
+    auto dumps = run("move 300 200\nkey shift+F2\ncheck popup\nkey DOWN\nkey RETURN\ndump panels\n");
+    EXPECT_EQ(popup.left, 300);
+    EXPECT_EQ(popup.top, 200);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(activeOf(dumps[0])["title"], "d:\\data\\*.*");
     EXPECT_TRUE(messages.calls().empty());
