@@ -191,6 +191,13 @@ TEST_F(DisplayOptions, OkChangesTheActivePanelAndChangeAllEveryPanelAlsoAMinimis
     dumps = run("key alt+S\nkey P\nkey Y\nkey H\nkey ESCAPE\ndump panels\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(displays(dumps[0]), (std::vector<std::string>{"249+focus", "249", "249"}));
+
+    // Without an active panel's state the command opens nothing: no dialog waits for input.
+    const HLOCAL state = app.activePanelState;
+    checks["no-state"] = [&] { app.activePanelState = HLOCAL(); };
+    checks["state-back"] = [&] { app.activePanelState = state; };
+    run("check no-state\nkey alt+S\nkey P\ncheck state-back\n");
+    for (const std::string& starved : session.starvations()) EXPECT_EQ(starved, "main loop waited for input");
 }
 
 TEST_F(OptionDialogs, ConfirmationsKeepOnlyTheFiveThatExistAndAreSavedAtTheEnd) {

@@ -3,6 +3,8 @@
 // and the private settings file show.
 #pragma once
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
