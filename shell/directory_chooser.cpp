@@ -21,17 +21,17 @@ namespace {
 constexpr UINT kDirectoriesAndDrives = DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE;
 constexpr const char* kAllFiles = "*.*";
 // A directory or drive with its pattern; DlgDirSelect asks for 128 bytes.
-constexpr size_t kSpecSize = 128;
+constexpr size_t kSearchPathSize = 128;
 
-// Lists the subdirectories and drives of `spec` ("c:*.*", "dos\*.*", "c:\dos\*.*") and shows
+// Lists the subdirectories and drives of `searchPath` ("c:*.*", "dos\*.*", "c:\dos\*.*") and shows
 // its directory, which becomes current; false, and nothing changed, when it does not exist.
-bool listDirectories(HWND dialog, char* spec) {
-    return DlgDirList(dialog, spec, CHOOSER_DIRECTORIES, CHOOSER_CURRENT, kDirectoriesAndDrives) != 0;
+bool listDirectories(HWND dialog, char* searchPath) {
+    return DlgDirList(dialog, searchPath, CHOOSER_DIRECTORIES, CHOOSER_CURRENT, kDirectoriesAndDrives) != 0;
 }
 
-bool appendPattern(char* spec) {
-    if (std::strlen(spec) + std::strlen(kAllFiles) >= kSpecSize) return false;
-    std::strcat(spec, kAllFiles);
+bool appendPattern(char* searchPath) {
+    if (std::strlen(searchPath) + std::strlen(kAllFiles) >= kSearchPathSize) return false;
+    std::strcat(searchPath, kAllFiles);
     return true;
 }
 
@@ -39,8 +39,8 @@ bool appendPattern(char* spec) {
 void copyDriveList(HWND dialog) {
     const auto count = static_cast<int>(SendMessage(app.driveListBox, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        char drive[kSpecSize] = {};
-        if (SendMessage(app.driveListBox, LB_GETTEXTLEN, i, 0) >= static_cast<LRESULT>(kSpecSize)) continue;
+        char drive[kSearchPathSize] = {};
+        if (SendMessage(app.driveListBox, LB_GETTEXTLEN, i, 0) >= static_cast<LRESULT>(kSearchPathSize)) continue;
         SendMessage(app.driveListBox, LB_GETTEXT, i, reinterpret_cast<LPARAM>(drive));
         SendDlgItemMessage(dialog, CHOOSER_DIRECTORIES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(drive));
     }
@@ -55,8 +55,8 @@ void makePanelDirectoryCurrent() {
 }
 
 BOOL onInitDialog(HWND dialog) {
-    char spec[kSpecSize] = "*.*";
-    if (!listDirectories(dialog, spec)) copyDriveList(dialog);
+    char searchPath[kSearchPathSize] = "*.*";
+    if (!listDirectories(dialog, searchPath)) copyDriveList(dialog);
     chooser::fillShortcutList(dialog);
     SendDlgItemMessage(dialog, CHOOSER_NAME, EM_LIMITTEXT, SHORTCUT_NAME_LENGTH, 0);
     SendDlgItemMessage(dialog, CHOOSER_DIRECTORIES, LB_SETCURSEL, 0, 0);
@@ -68,17 +68,18 @@ BOOL onInitDialog(HWND dialog) {
 // Change D&irectory, or a double click in the list: into the selected directory or drive.
 void walk(HWND dialog) {
     if (SendDlgItemMessage(dialog, CHOOSER_DIRECTORIES, LB_GETCURSEL, 0, 0) == LB_ERR) return;
-    char spec[kSpecSize];
-    DlgDirSelect(dialog, spec, CHOOSER_DIRECTORIES);
-    if (appendPattern(spec)) listDirectories(dialog, spec);
+    char searchPath[kSearchPathSize];
+    DlgDirSelect(dialog, searchPath, CHOOSER_DIRECTORIES);
+    if (appendPattern(searchPath)) listDirectories(dialog, searchPath);
 }
 
 // Choose Sho&rtcut, or a double click in the shortcut list: to the shortcut's directory. One
 // that no longer exists leaves the lists as they are.
 void chooseShortcut(HWND dialog) {
-    char spec[kSpecSize];
-    if (!chooser::selectedShortcutPath(dialog, spec, sizeof spec)) return;
-    if (addTrailingBackslash(spec, sizeof spec) && appendPattern(spec)) listDirectories(dialog, spec);
+    char searchPath[kSearchPathSize];
+    if (!chooser::selectedShortcutPath(dialog, searchPath, sizeof searchPath)) return;
+    if (addTrailingBackslash(searchPath, sizeof searchPath) && appendPattern(searchPath))
+        listDirectories(dialog, searchPath);
 }
 
 void onOk(HWND dialog) {
