@@ -36,6 +36,10 @@ int FirstCheckedButton(HWND dialog, int first, int last) {
 
 void SelectEditText(HWND dialog, int id) { SendDlgItemMessage(dialog, id, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF)); }
 
+void ShowHelp(HWND owner, UINT command, DWORD data) {
+    if (WinHelp(owner, app.helpPath, command, data)) app.helpUsed = true;
+}
+
 void lowerOemText(char* text) {
     OemToAnsi(text, text);
     AnsiLower(text);

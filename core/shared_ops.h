@@ -26,6 +26,12 @@ int FirstCheckedButton(HWND dialog, int first, int last);
 // Selects the whole text of the edit control `id` of `dialog`.
 void SelectEditText(HWND dialog, int id);
 
+// Opens the help file (app.helpPath) with WinHelp's `command` and `data`; when it opened, app.helpUsed
+// is set so that the help window is closed when the program ends.
+void ShowHelp(HWND owner, UINT command, DWORD data);
+// What a dialog's Help button does: the topic `context` over the dialog, which stays open.
+inline void ShowHelpContext(HWND dialog, DWORD context) { ShowHelp(dialog, HELP_CONTEXT, context); }
+
 // Lower-cases a text of the file system's (OEM) set by way of the display set, so that letters
 // above 127 stay the same letters in the file system's set.
 void lowerOemText(char* text);

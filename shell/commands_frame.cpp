@@ -1,14 +1,7 @@
-// The commands of the frame itself: help and the popups opened at the mouse.
-#include "core/app_state.h"
+// The commands of the frame itself: the popups opened at the mouse.
 #include "shell/commands_internal.h"
 
 namespace commands {
-
-void showHelp(HWND frame, UINT command, DWORD data) {
-    if (WinHelp(frame, app.helpPath, command, data)) {
-        app.helpUsed = true;
-    }
-}
 
 void trackPopupAtMouse(HWND frame, HMENU popup) {
     if (!popup) {

@@ -17,8 +17,6 @@ enum class CurrentFileProgram { Viewer, Editor };
 void startOnCurrentFile(HWND frame, CurrentFileProgram program);
 
 // commands_frame.cpp
-// Opens a help topic; a help file shown once is closed when the program ends.
-void showHelp(HWND frame, UINT command, DWORD data);
 // Opens a popup of the menu at the mouse position; its choice comes back as a command.
 void trackPopupAtMouse(HWND frame, HMENU popup);
 

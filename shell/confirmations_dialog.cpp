@@ -2,6 +2,7 @@
 #include "shell/confirmations_dialog.h"
 
 #include "core/app_state.h"
+#include "core/shared_ops.h"
 #include "resources/dialogs.h"
 #include "resources/help_ids.h"
 #include "shell/dialog_helpers.h"
@@ -22,7 +23,7 @@ BOOL onCommand(HWND dialog, int id) {
     switch (id) {
     case IDOK: onOk(dialog); return TRUE;
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    case DIALOG_HELP: showDialogHelp(dialog, CONFIRMATIONS_HELP_CONTEXT); return TRUE;
+    case DIALOG_HELP: ShowHelpContext(dialog, CONFIRMATIONS_HELP_CONTEXT); return TRUE;
     default: return FALSE;
     }
 }

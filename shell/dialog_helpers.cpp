@@ -1,7 +1,5 @@
-// Check boxes for bits, and the Help button of the option dialogs.
+// Check boxes for bits.
 #include "shell/dialog_helpers.h"
-
-#include "core/app_state.h"
 
 void checkBoxesFromBits(HWND dialog, int first, int count, WORD bits) {
     for (int i = 0; i < count; ++i) CheckDlgButton(dialog, first + i, (bits >> i) & 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -13,8 +11,4 @@ WORD bitsFromBoxes(HWND dialog, int first, int count) {
         if (IsDlgButtonChecked(dialog, first + i) == BST_CHECKED) bits |= static_cast<WORD>(1u << i);
     }
     return bits;
-}
-
-void showDialogHelp(HWND dialog, DWORD context) {
-    if (WinHelp(dialog, app.helpPath, HELP_CONTEXT, context)) app.helpUsed = true;
 }

@@ -1,5 +1,4 @@
-// What the option dialogs share: check boxes that stand for the bits of a word, and the Help
-// button.
+// What the option dialogs share: check boxes that stand for the bits of a word.
 #pragma once
 
 #include "platform/win16.h"
@@ -10,7 +9,3 @@ void checkBoxesFromBits(HWND dialog, int first, int count, WORD bits);
 // Bit i is set when box `first` + i is checked, for i from 0 to `count` - 1; a box that does not
 // exist reads as not checked.
 WORD bitsFromBoxes(HWND dialog, int first, int count);
-
-// Opens help topic `context` over `dialog`, which stays open; a help file shown once is closed
-// when the program ends.
-void showDialogHelp(HWND dialog, DWORD context);

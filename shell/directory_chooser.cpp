@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/listing_paths.h"
 #include "core/panel_messages.h"
+#include "core/shared_ops.h"
 #include "core/shortcuts.h"
 #include "panels/panel_window.h"
 #include "resources/dialogs.h"
@@ -119,7 +120,7 @@ BOOL onCommand(HWND dialog, int id, WORD notification) {
     case CHOOSER_CHANGE_PATH: chooser::changeShortcutPath(dialog); return TRUE;
     case IDOK: onOk(dialog); return TRUE;
     case IDCANCEL: onCancel(dialog); return TRUE;
-    case DIALOG_HELP: showDialogHelp(dialog, CHOOSER_HELP_CONTEXT); return TRUE;
+    case DIALOG_HELP: ShowHelpContext(dialog, CHOOSER_HELP_CONTEXT); return TRUE;
     default: return FALSE;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/app_state.h"
 #include "core/menu_info.h"
 #include "core/panel_messages.h"
+#include "core/shared_ops.h"
 #include "panels/panel_window.h"
 #include "resources/command_ids.h"
 #include "resources/help_ids.h"
@@ -48,11 +49,11 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_CASCADE: SendMessage(app.mdiClient, WM_MDICASCADE, 0, 0); break;
     case CMD_TILE: SendMessage(app.mdiClient, WM_MDITILE, MDITILE_VERTICAL, 0); break;
     case CMD_ARRANGE_ICONS: SendMessage(app.mdiClient, WM_MDIICONARRANGE, 0, 0); break;
-    case CMD_HELP_ON_HELP: showHelp(frame, HELP_HELPONHELP, 0); break;
-    case CMD_HELP_INDEX: showHelp(frame, HELP_INDEX, 0); break;
-    case CMD_HELP_MENUS: showHelp(frame, HELP_CONTEXT, HELP_MENUS_CONTEXT); break;
-    case CMD_HELP_PROCEDURES: showHelp(frame, HELP_CONTEXT, HELP_PROCEDURES_CONTEXT); break;
-    case CMD_HELP_KEYS: showHelp(frame, HELP_CONTEXT, HELP_KEYS_CONTEXT); break;
+    case CMD_HELP_ON_HELP: ShowHelp(frame, HELP_HELPONHELP, 0); break;
+    case CMD_HELP_INDEX: ShowHelp(frame, HELP_INDEX, 0); break;
+    case CMD_HELP_MENUS: ShowHelp(frame, HELP_CONTEXT, HELP_MENUS_CONTEXT); break;
+    case CMD_HELP_PROCEDURES: ShowHelp(frame, HELP_CONTEXT, HELP_PROCEDURES_CONTEXT); break;
+    case CMD_HELP_KEYS: ShowHelp(frame, HELP_CONTEXT, HELP_KEYS_CONTEXT); break;
     case CMD_ROOT: goToRoot(app.activePanel); break;
     case CMD_PARENT: goUpOneLevel(app.activePanel); break;
     case CMD_NEXT_PANEL: SendMessage(app.mdiClient, WM_MDINEXT, 0, 0); break;

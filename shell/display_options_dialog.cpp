@@ -28,7 +28,7 @@ BOOL onCommand(HWND dialog, int id) {
     case IDOK: endWithNewWord(dialog, DISPLAY_CHANGE_ACTIVE); return TRUE;
     case DISPLAY_CHANGE_ALL: endWithNewWord(dialog, DISPLAY_CHANGE_EVERY); return TRUE;
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    case DIALOG_HELP: showDialogHelp(dialog, DISPLAY_OPTIONS_HELP_CONTEXT); return TRUE;
+    case DIALOG_HELP: ShowHelpContext(dialog, DISPLAY_OPTIONS_HELP_CONTEXT); return TRUE;
     default: return FALSE;
     }
 }

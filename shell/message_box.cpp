@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/shared_ops.h"
 #include "resources/dialogs.h"
 #include "resources/help_ids.h"
 #include "resources/string_ids.h"
@@ -159,7 +160,7 @@ BOOL onPaint(HWND dialog) {
 
 void onHelp(HWND dialog) {
     const DWORD context = GetWindowWord(dialog, kHelpContextWord);
-    if (WinHelp(dialog, app.helpPath, HELP_CONTEXT, context)) app.helpUsed = true;
+    ShowHelpContext(dialog, context);
 }
 
 BOOL onCommand(HWND dialog, int id) {

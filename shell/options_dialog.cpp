@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/bar_messages.h"
+#include "core/shared_ops.h"
 #include "panels/panel_window.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
@@ -34,7 +35,7 @@ BOOL onCommand(HWND dialog, int id) {
     switch (id) {
     case IDOK: onOk(dialog); return TRUE;
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    case DIALOG_HELP: showDialogHelp(dialog, OPTIONS_HELP_CONTEXT); return TRUE;
+    case DIALOG_HELP: ShowHelpContext(dialog, OPTIONS_HELP_CONTEXT); return TRUE;
     default: return FALSE;
     }
 }

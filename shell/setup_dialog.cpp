@@ -97,9 +97,7 @@ void onOk(HWND dialog) {
     EndDialog(dialog, 1);
 }
 
-void onHelp(HWND dialog) {
-    if (WinHelp(dialog, app.helpPath, HELP_CONTEXT, SETUP_HELP_CONTEXT)) app.helpUsed = true;
-}
+void onHelp(HWND dialog) { ShowHelpContext(dialog, SETUP_HELP_CONTEXT); }
 
 BOOL onCommand(HWND dialog, int id) {
     switch (id) {

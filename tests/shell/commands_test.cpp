@@ -13,7 +13,7 @@
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
 #include "platform/dos.h"
-#include "program_fixture.h"
+#include "running_program.h"
 #include "resources/command_ids.h"
 #include "shell/win_main.h"
 
@@ -24,36 +24,16 @@ namespace fs = std::filesystem;
 
 using testsupport::DumpedPanel;
 
-class Commands : public ProgramTest {
+class Commands : public RunningProgram {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
+        RunningProgram::SetUp();
         // Menu Information, Save Directory, Drive Menu.
         winIni("");
     }
 
     void winIni(const std::string& more) {
         writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\nOPTIONS=200\n" + more);
-    }
-    void start() {
-        ASSERT_TRUE(RegisterWindowClasses(app.instance));
-        ASSERT_TRUE(StartProgram(app.instance, SW_SHOWNORMAL, accelerators));
-    }
-    // Runs the program's loop over the script; "dump panels" steps are followed by an end mark
-    // so that the output splits into dumps.
-    std::vector<std::vector<DumpedPanel>> run(const std::string& steps) {
-        std::string marked;
-        std::istringstream lines(steps);
-        std::string line;
-        while (std::getline(lines, line)) {
-            marked += line + "\n";
-            if (line == "dump panels") marked += "check end\n";
-        }
-        checks["end"] = [this] { scriptOutput << "end panels\n"; };
-        scriptOutput.str("");
-        script(marked);
-        RunMessageLoop(accelerators);
-        return testsupport::parsePanelDumps(scriptOutput.str(), "end panels");
     }
     void file(const std::string& path, size_t size = 0) const { drives.file(path, size); }
     static RECT windowRect(HWND window) { return testsupport::windowRect(window); }
