@@ -90,19 +90,22 @@ int ReadZipMembers(HWND dialog, LPCSTR fileName, LPCSTR templ, LPSTR line) {
     if (!archive.isOpen()) return 1;
     MemberLines lines(dialog, templ, line);
     char scratch[ZIP_SCRATCH_SIZE];  // a name, or the tail of the file with the end record
-    bool fromEndRecord = false;      // the walk lists the central directory that the end record names
+    bool centralMet = false;         // a central header was read, or the end record was followed
     ZipSignature signature;
     while (archive.read(&signature, sizeof signature) && signature.p == 'P' && signature.k == 'K') {
         if (signature.record == CENTRAL_FILE_HEADER) {
+            centralMet = true;
             if (!listCentralHeader(archive, lines, scratch)) break;
             continue;
         }
-        if (signature.record != LOCAL_FILE_HEADER || fromEndRecord) break;
+        if (signature.record != LOCAL_FILE_HEADER) break;
         ZipLocalHeader header;
         if (!archive.read(&header, sizeof header)) break;
         if (!carriesDataSize(header)) {
-            if (!seekToCentralDirectory(archive, scratch)) break;
-            fromEndRecord = true;
+            // Only the end record leads on. It is followed once, and only before anything was
+            // listed, so that the walk never goes back to what it has listed.
+            if (centralMet || !seekToCentralDirectory(archive, scratch)) break;
+            centralMet = true;
             continue;
         }
         if (!archive.skip(uint64_t{header.nameLength} + header.extraLength + header.compressedSize)) break;

@@ -155,6 +155,20 @@ TEST_F(ZipReader, AStreamedMemberAfterOthersListsTheWholeCentralDirectoryOnce) {
     EXPECT_EQ(list("MIXED.ZIP", "*.*").lines, memberLines({"last.txt", "plain.txt", "streamed.txt", "zip64.dat"}));
 }
 
+// A crafted file whose end record leads back to a central header already listed.
+TEST_F(ZipReader, TheEndRecordIsNotFollowedAfterACentralHeader) {
+    const Built plain = ZipBuilder().member("A.TXT").end();
+    ZipBuilder::Member streamed;
+    streamed.name = "B.TXT";
+    streamed.flags = 0x0008;
+    const Built stream = ZipBuilder().member(streamed).end();
+    std::string bytes = plain.bytes.substr(plain.listingStart, plain.headerEnds[0] - plain.listingStart);
+    bytes += stream.bytes.substr(0, stream.listingStart);
+    bytes += std::string("PK\x05\x06", 4) + std::string(18, '\0');  // the directory at offset 0
+    write("BACK.ZIP", bytes);
+    EXPECT_EQ(list("BACK.ZIP", "*.*").lines, memberLines({"a.txt"}));
+}
+
 TEST_F(ZipReader, TheEndRecordIsFoundBehindACommentAndNotInsideIt) {
     ZipBuilder::Member streamed;
     streamed.name = "STREAMED.TXT";
