@@ -1,5 +1,12 @@
-// An archive opened for reading through the DOS services, for the archive readers: whole reads,
-// forward moves and the little-endian fields of the headers.
+// An archive opened for reading through the DOS services, for the archive readers: whole reads
+// and forward moves over the headers, and the headers' little-endian fields.
+//
+// Reads go through one buffer of a disk page: the headers of small members lie within a page or
+// two of each other, and the system reads whole pages from the disk in any case, so that a walk
+// over many small members costs a DOS read per page instead of several per member. A move forward
+// only changes the position; the file is positioned when a read needs bytes that the buffer does
+// not hold. Nothing is allocated: the buffer is part of the object, which a reader keeps on its
+// stack.
 #pragma once
 
 #include <bit>
@@ -33,7 +40,17 @@ public:
     uint32_t position() const { return position_; }
 
 private:
+    static constexpr size_t BUFFER_SIZE = 4096;
+
+    // Reads at the file position into `out` (at most `count` bytes, at least one unless the file
+    // ends there or fails); the number read.
+    size_t readAtPosition(char* out, size_t count);
+
     uint16_t handle_ = 0;
     bool open_ = false;
-    uint32_t position_ = 0;
+    uint32_t position_ = 0;        // where the next read starts
+    uint32_t handlePosition_ = 0;  // where the DOS handle stands
+    uint32_t bufferStart_ = 0;     // the file position of buffer_[0]
+    size_t bufferLength_ = 0;
+    char buffer_[BUFFER_SIZE];
 };

@@ -103,6 +103,21 @@ TEST_F(ArcReader, NamesAreShownLowerCaseInTheDisplaySet) {
     }
 }
 
+// A DOS seek moves at most 2 GiB - 1 at once.
+TEST_F(ArcReader, AMemberOfMoreThanTwoGigabytesIsPassedOver) {
+    const uint32_t huge = 0x90000000;
+    std::string bytes = ArcBuilder().member("HUGE.DAT", 0).end().bytes.substr(0, 29);
+    bytes[15] = 0, bytes[16] = 0, bytes[17] = 0, bytes[18] = static_cast<char>(0x90);  // the compressed size
+    write("HUGE.ARC", bytes);
+    {
+        std::ofstream out(c_ + "/HUGE.ARC", std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(29 + static_cast<std::streamoff>(huge));
+        out << ArcBuilder().member("AFTER.TXT", 3).end().bytes;
+        if (!out) GTEST_SKIP() << "the temporary file system holds no sparse file of 2.4 GB";
+    }
+    EXPECT_EQ(list("HUGE.ARC", "*.*").lines, memberLines({"huge.dat", "after.txt"}));
+}
+
 TEST_F(ArcReader, CutShortAtEveryLengthListsTheMembersWhoseHeadersAreWhole) {
     const Built built = ArcBuilder().member("FIRST.TXT", 30).member("SECOND.C", 0).member("THIRD", 5, 8).end();
     const std::vector<std::string> all = memberLines({"first.txt", "second.c", "third"});
