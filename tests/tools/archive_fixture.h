@@ -65,7 +65,7 @@ protected:
     }
     // Runs a shell command in the folder of drive C, without input and for at most a minute (arc
     // asks about a name longer than 8.3 for ever at the end of its input); fails the test when
-    // the command fails.
+    // the command fails. The command holds no single quote.
     void run(const std::string& command) const {
         const std::string line = "cd '" + c_ + "' && timeout 60 sh -c '" + command + "' </dev/null >/dev/null 2>&1";
         ASSERT_EQ(std::system(line.c_str()), 0) << command;
