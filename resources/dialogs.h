@@ -56,6 +56,10 @@ constexpr int MSGBOX_YES = 121;    // "&Yes", or "&Ok" where the buttons are OK 
 constexpr int MSGBOX_NO = 122;
 constexpr int MSGBOX_ALL = 123;  // Cancel is IDCANCEL
 
+// Dialog 53 "File Find": the found list, which the archive readers append their member lines to.
+constexpr WORD DIALOG_FILE_FIND = 53;
+constexpr int FIND_FOUND_LIST = 301;
+
 // The Help button of every dialog.
 constexpr int DIALOG_HELP = 129;
 
