@@ -95,9 +95,10 @@ int dosOpen(const char* path, uint8_t mode, uint16_t& handle) {
 int dosClose(uint16_t handle) {
     Handle* h = handleAt(handle);
     if (!h) return DOSERR_INVALID_HANDLE;
-    h->file->close();
+    // Data written behind may first fail here (a full disk): the caller learns it at the close.
+    const int error = h->file->close();
     *h = Handle{};
-    return 0;
+    return error;
 }
 
 int dosRead(uint16_t handle, void* buffer, uint16_t count, uint16_t& transferred) {
