@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/help_topic.h"
 #include "core/settings.h"
 #include "core/shared_ops.h"
 #include "platform/dos.h"
@@ -97,15 +98,11 @@ void onOk(HWND dialog) {
     EndDialog(dialog, 1);
 }
 
-void onHelp(HWND dialog) {
-    if (WinHelp(dialog, app.helpPath, HELP_CONTEXT, SETUP_HELP_CONTEXT)) app.helpUsed = true;
-}
-
 BOOL onCommand(HWND dialog, int id) {
     switch (id) {
     case IDOK: onOk(dialog); return TRUE;
     case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    case DIALOG_HELP: onHelp(dialog); return TRUE;
+    case DIALOG_HELP: ShowHelpTopic(dialog, SETUP_HELP_CONTEXT); return TRUE;
     default: return FALSE;
     }
 }
