@@ -27,14 +27,21 @@ bool currentDirectoryText(int drive, char (&out)[TARGET_PATH_SIZE]) {
     return true;
 }
 
-// The current drive and its current directory, and putting them back.
+// The current drive (or another drive) and its current directory, and putting them back.
 class SavedPlace {
 public:
-    SavedPlace() : drive_(dosGetCurrentDisk()) { valid_ = currentDirectoryText(drive_, directory_); }
-    void restore() const {
-        dosSelectDisk(drive_);
+    SavedPlace() : SavedPlace(dosGetCurrentDisk()) {}
+    explicit SavedPlace(int drive) : drive_(drive) { valid_ = currentDirectoryText(drive_, directory_); }
+    // The directory back as the drive's current one, the drive not made current.
+    void restoreDirectory() const {
         if (valid_) dosChangeDirectory(directory_);
     }
+    void restore() const {
+        dosSelectDisk(drive_);
+        restoreDirectory();
+    }
+
+    int drive() const { return drive_; }
 
 private:
     int drive_;
@@ -111,14 +118,20 @@ bool ResolveTargetDirectory(char* path, char* parent) {
     }
     if (hasDrive(path)) path[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(path[0])));
     const SavedPlace saved;
-    if (dosChangeDirectory(path) != 0 && CreateDirectoryPath(path, false, parent) != CREATE_PATH_DONE) {
+    const int drive = hasDrive(path) ? driveIndexOf(path[0]) : saved.drive();
+    // The target's drive keeps its current directory too, when it is another drive.
+    const SavedPlace targetDrive(drive);
+    const auto restore = [&] {
+        if (drive != saved.drive()) targetDrive.restoreDirectory();
         saved.restore();
+    };
+    if (dosChangeDirectory(path) != 0 && CreateDirectoryPath(path, false, parent) != CREATE_PATH_DONE) {
+        restore();
         return false;
     }
-    const int drive = hasDrive(path) ? driveIndexOf(path[0]) : dosGetCurrentDisk();
     char resolved[TARGET_PATH_SIZE];
     const bool read = currentDirectoryText(drive, resolved);
-    saved.restore();
+    restore();
     if (!read) return false;
     std::strcpy(path, resolved);
     return true;

@@ -27,8 +27,9 @@ bool ParseCopyTarget(OperationUser& user, const char* text, int files, CopyTarge
 // Resolves the directory `path` (OEM, TARGET_PATH_SIZE bytes; relative to the current directory
 // unless it begins with a drive or a backslash) in place into its canonical form "d:\dir\" (lower
 // case, final backslash), making the levels that are missing (CreateDirectoryPath, which fills
-// `parent`, TARGET_PATH_SIZE bytes, when given). The current drive and its current directory are
-// as they were afterwards. False when the directory can be neither entered nor made.
+// `parent`, TARGET_PATH_SIZE bytes, when given). The current drive and its current directory, and
+// the current directory of the path's drive, are as they were afterwards. False when the
+// directory can be neither entered nor made.
 bool ResolveTargetDirectory(char* path, char* parent = nullptr);
 
 // Results of CreateDirectoryPath.
