@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/dos.h"
+#include "platform/dos/buffered_file.h"
 #include "platform/dos/path.h"
 
 namespace dos {
@@ -45,7 +46,7 @@ Handle* handleAt(uint16_t handle) {
 
 int install(int handle, std::unique_ptr<OpenFile> file, uint8_t access, uint16_t& out) {
     Handle& h = table().handles[static_cast<size_t>(handle)];
-    h.file = std::move(file);
+    h.file = bufferedFile(std::move(file));
     h.access = access;
     h.position = 0;
     out = static_cast<uint16_t>(handle);
