@@ -115,6 +115,16 @@ StepAnswer confirmReplacing(Copying& c, const char* sourcePath, const char* targ
     return answer;
 }
 
+// Whether the target has the attributes `wanted` already, so that setting them can be left out:
+// a renamed file keeps its own (unless they were cleared for the move), and a file that DOS
+// created anew has the archive attribute alone. A target that existed before keeps whatever it
+// had, so it is always set.
+bool targetHas(const Copying& c, bool targetExisted, bool sourceMadeWritable, BYTE listed, const char* sourcePath,
+               const char* targetPath, BYTE wanted) {
+    if (c.move && MovesByRename(sourcePath, targetPath)) return !sourceMadeWritable && listed == wanted;
+    return !targetExisted && wanted == FA_ARCH;
+}
+
 void copyOneFile(Copying& c, int index, const EntryFacts& entry) {
     FileOperation& operation = c.operation;
     char sourcePath[TARGET_PATH_SIZE];
@@ -151,7 +161,9 @@ void copyOneFile(Copying& c, int index, const EntryFacts& entry) {
         return;
     }
     deselect(c.source, index);
-    dosSetAttributes(targetPath, static_cast<BYTE>(entry.attributes | (c.move ? 0 : FA_ARCH)));
+    const auto wanted = static_cast<BYTE>(entry.attributes | (c.move ? 0 : FA_ARCH));
+    if (!targetHas(c, targetExists, sourceMadeWritable, entry.attributes, sourcePath, targetPath, wanted))
+        dosSetAttributes(targetPath, wanted);
     ++operation.filesDone;
 }
 

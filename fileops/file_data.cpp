@@ -79,9 +79,13 @@ int CopyFileData(const char* source, const char* target, void* buffer, UINT size
     return FILE_DATA_INCOMPLETE;
 }
 
-int MoveFileData(const char* source, const char* target, void* buffer, UINT size) {
+bool MovesByRename(const char* source, const char* target) {
     const char targetDrive = driveOf(target);
-    if (targetDrive == 0 || targetDrive == driveOf(source))
+    return targetDrive == 0 || targetDrive == driveOf(source);
+}
+
+int MoveFileData(const char* source, const char* target, void* buffer, UINT size) {
+    if (MovesByRename(source, target))
         return dosRename(source, target) == 0 ? FILE_DATA_DONE : FILE_DATA_RENAME_REFUSED;
     const int result = CopyFileData(source, target, buffer, size);
     if (result == FILE_DATA_DONE) dosDelete(source);

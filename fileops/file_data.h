@@ -39,3 +39,5 @@ int CopyFileData(const char* source, const char* target, void* buffer, UINT size
 // DOS rename, FILE_DATA_RENAME_REFUSED when it is refused; to another drive by CopyFileData, the
 // source deleted only after a complete copy. Otherwise the result of CopyFileData.
 int MoveFileData(const char* source, const char* target, void* buffer, UINT size);
+// Whether MoveFileData moves by a rename: the target has no drive letter or the source's.
+bool MovesByRename(const char* source, const char* target);
