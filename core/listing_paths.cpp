@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/app_state.h"
+#include "core/shared_ops.h"
 #include "platform/dos.h"
 
 bool addTrailingBackslash(char* text, size_t size) {
@@ -18,6 +19,11 @@ bool addTrailingBackslash(char* text, size_t size) {
     text[length] = '\\';
     text[length + 1] = '\0';
     return true;
+}
+
+int pathRelation(const PanelState& state, const char* directory) {
+    if (directory == nullptr || directory[0] != state.drive || directory[1] == '\0') return PREFIX_NONE;
+    return comparePrefix(directory + 2, state.path);
 }
 
 int cutLastComponent(char* path, char* name, size_t nameSize) {

@@ -36,6 +36,12 @@ bool addTrailingBackslash(char (&text)[N]) {
 // unchanged, when the path does not fit the panel's path field or there is no active panel.
 bool setActivePanelPath(const char* path);
 
+// How a directory text ("c:\path\") stands to the panel's directory: PREFIX_NONE (0) for
+// another drive or an unrelated path, PREFIX_PROPER (1) when the text's path is a proper prefix of
+// the panel's path, PREFIX_EQUAL (2) when both are the same directory. FLM_PATHRELATION and
+// FLM_FSCHANGED answer with it; the file operations ask it of the source panel's state.
+int pathRelation(const PanelState& state, const char* directory);
+
 // Results of cutLastComponent.
 constexpr int CUT_DONE = 0;
 constexpr int CUT_AT_ROOT = 1;

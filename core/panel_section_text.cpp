@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/listing_filter.h"
+#include "core/select_template.h"
 
 void panelSectionName(int k, char (&out)[SECTION_NAME_SIZE]) {
     std::snprintf(out, sizeof out, "FL%u", static_cast<unsigned>(k < 0 ? 0 : static_cast<WORD>(k)));
@@ -54,6 +55,9 @@ void parseFilterSetting(const char* text, PanelState& state) {
     std::memcpy(state.filterText, text + 1, strnlen(text + 1, sizeof state.filterText - 1));
     if (state.filterMode == FILTER_PROGRAMS) {
         splitProgramList(state.filterText);
+    } else {
+        // A template the dialog could not have given (edited by hand) is cut as the dialog cuts.
+        cutTemplateParts(state.filterText);
     }
 }
 

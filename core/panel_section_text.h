@@ -26,7 +26,8 @@ void formatFilterSetting(BYTE filterMode, const char* filterText, const char* pr
                          char (&out)[FILTER_SETTING_SIZE]);
 
 // Sets filterMode and filterText from a FILTER value: the first character gives the mode, the
-// rest the text; the program list is put into its split form. An empty value, or one whose first
+// rest the text; the program list is put into its split form, a template longer than the
+// template dialog gives (8 characters before its ".", 3 after it) is cut to that. An empty value, or one whose first
 // character is not a known mode, means no filter.
 void parseFilterSetting(const char* text, PanelState& state);
 

@@ -54,6 +54,24 @@ std::vector<HWND> PanelWindows() {
     return panels;
 }
 
+HWND PanelWindowOf(const PanelState& state) {
+    for (HWND panel : PanelWindows()) {
+        const HLOCAL handle(GetWindowWord(panel, PANEL_WORD_STATE));
+        if (!handle) continue;
+        const void* locked = LocalLock(handle);
+        LocalUnlock(handle);
+        if (locked == &state) return panel;
+    }
+    return HWND();
+}
+
+void RepaintPanel(HWND panel) {
+    if (!IsWindow(panel)) return;
+    InvalidateRect(panel, nullptr, TRUE);
+    for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        InvalidateRect(child, nullptr, TRUE);
+}
+
 int comparePrefix(const char* prefix, const char* text) {
     const size_t length = std::strlen(prefix);
     if (std::strncmp(prefix, text, length) != 0) return PREFIX_NONE;

@@ -6,6 +6,8 @@
 
 #include "platform/win16.h"
 
+struct PanelState;
+
 // Allocates a block of `bytes` of local memory with `flags` and locks it. Returns the block's
 // address and its handle in `handle`; when either step fails the block is released again and
 // the result is nullptr with `handle` none.
@@ -39,6 +41,13 @@ void lowerOemText(char* text);
 // The panels among the children of the MDI client, topmost first: the windows without an owner
 // (the title window of a minimised panel is owned by its panel).
 std::vector<HWND> PanelWindows();
+
+// The window word at which every panel keeps the handle of its PanelState (0 when it has none).
+constexpr int PANEL_WORD_STATE = 0;
+// The panel window whose PanelState is `state`; none when no panel has it.
+HWND PanelWindowOf(const PanelState& state);
+// Repaints a panel window and the windows inside it (its file list).
+void RepaintPanel(HWND panel);
 
 // Results of comparePrefix.
 constexpr int PREFIX_NONE = 0;    // `prefix` does not begin `text`

@@ -16,6 +16,12 @@ StepAnswer ConfirmStep(FileOperation& operation, ConfirmBits bit, int number, co
 
 StepAnswer ReportFailure(FileOperation& operation, int number, const char* text, QuestionOwner owner) {
     ++operation.failures;
+    const StepAnswer answer = ReportSkipped(operation, number, text, owner);
+    if (answer == StepAnswer::Skip) ++operation.failuresGoingOn;
+    return answer;
+}
+
+StepAnswer ReportSkipped(FileOperation& operation, int number, const char* text, QuestionOwner owner) {
     if (operation.user.ask(owner, number, text) == MESSAGE_OK) return StepAnswer::Skip;
     operation.keepGoing = false;
     return StepAnswer::Stop;

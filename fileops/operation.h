@@ -5,16 +5,32 @@
 // services, one step (one file) at a time. It talks to the user only through the record's
 // OperationUser:
 //   - questions and notices go to `ask`, by message number, with the answers of ShowMessage;
+//   - the target of a copy or move is asked with `chooseTarget` (the target dialog);
 //   - what it works on is shown with `showProgress` in the progress window, which `openProgress`
 //     opens (disabling the main windows) and `closeProgress` closes again;
 //   - between two steps `takeWaitingMessages` lets the user interface handle what is waiting (the
 //     idle loop), and reports whether the user has cancelled in the progress window.
-// The engines never open a dialog themselves: the program's user side shows the questions through
-// the message service and the progress in the progress window, and tests drive an engine with a
-// recording user side. When an operation has changed the disk it tells the panels with
-// BroadcastChange (fileops/broadcast_change.h); tree operations walk with WalkTree
-// (core/tree_walk.h).
+// The engines never open a dialog themselves: the program's user side (ProgramUser,
+// fileops/program_user.h) shows the questions through the message service, the target dialog
+// (fileops/target_dialog.h) and the progress in the progress window (fileops/progress_window.h);
+// tests drive an engine with a recording user side.
+//
+// The pieces an engine is built of:
+//   - ConfirmStep, ReportFailure, ReportSkipped and NextStep below: the answers of the questions
+//     and the idle step;
+//   - fileops/file_data.h: the copy buffer (AllocCopyBuffer), the copy and the move of one file
+//     (CopyFileData, MoveFileData);
+//   - fileops/name_template.h: the name a template gives a file (ApplyNameTemplate);
+//   - fileops/target_path.h: the target text of the target dialog taken apart (ParseCopyTarget), a
+//     directory resolved (ResolveTargetDirectory) and a directory path made (CreateDirectoryPath);
+//   - fileops/broadcast_change.h: telling the panels what changed (BroadcastChange);
+//   - core/tree_walk.h: walking a tree (WalkTree), for the tree operations;
+//   - dosSameFile (platform/dos.h): whether two names are one host file, asked before a target is
+//     created or replaced.
+// The copy and move of files (fileops/copy_move.h) is the first engine written on them.
 #pragma once
+
+#include <cstddef>
 
 #include "core/settings_bits.h"
 #include "platform/win16.h"
@@ -36,9 +52,15 @@ public:
     // answer: MESSAGE_OK, MESSAGE_CANCEL, MESSAGE_YES, MESSAGE_NO or MESSAGE_ALL.
     virtual int ask(QuestionOwner owner, int number, const char* text) = 0;
 
-    // Opens the progress window and disables the main windows. `heading` is the string id of its
-    // first line; 0 keeps the heading the window gives the operation's command.
-    virtual void openProgress(UINT heading, ProgressLines lines) = 0;
+    // Asks for the target of operation `command` (a command id or an operation variant: 32, 33,
+    // 35, 36, 46, 47, 48) with `text` (OEM, `size` bytes) proposed. True with the confirmed text
+    // (OEM, a shortcut expanded) in `text`; false when the user cancelled.
+    virtual bool chooseTarget(WORD command, char* text, size_t size) = 0;
+
+    // Opens the progress window of operation `command` and disables the main windows. `heading`
+    // is the string id of its first line; 0 keeps the heading the window gives the command
+    // ("Copy", or "Rename/Move" for the moves 33, 36 and 47).
+    virtual void openProgress(WORD command, UINT heading, ProgressLines lines) = 0;
     // Shows the source and the target (OEM) of the step; nullptr leaves a line as it is.
     virtual void showProgress(const char* source, const char* target) = 0;
     // Enables the main windows and closes the progress window (when the user has not closed it).
@@ -59,7 +81,8 @@ struct FileOperation {
     bool keepGoing = true;      // cleared by a Cancel answer or by Cancel in the progress window
     DWORD filesDone = 0;
     DWORD directoriesDone = 0;
-    DWORD failures = 0;
+    DWORD failures = 0;         // failures reported, whatever the answer
+    DWORD failuresGoingOn = 0;  // of them, those answered OK (the operation went on)
 };
 
 // What a confirmed step does next.
@@ -76,8 +99,14 @@ StepAnswer ConfirmStep(FileOperation& operation, ConfirmBits bit, int number, co
                        QuestionOwner owner = QuestionOwner::ProgressWindow);
 
 // A failure notice with OK and Cancel ("Can not copy file ~!"): OK goes on with the next item,
-// Cancel stops. The failure is counted either way.
+// Cancel stops. The failure is counted either way (failures), and as one the operation went on
+// after (failuresGoingOn) when answered OK.
 StepAnswer ReportFailure(FileOperation& operation, int number, const char* text,
+                         QuestionOwner owner = QuestionOwner::ProgressWindow);
+
+// A notice with OK and Cancel about an item left out that is no failure ("Can not copy files onto
+// themselves!"): OK skips the item, Cancel stops. Nothing is counted.
+StepAnswer ReportSkipped(FileOperation& operation, int number, const char* text,
                          QuestionOwner owner = QuestionOwner::ProgressWindow);
 
 // One pass of the idle loop before the next step: the waiting messages are handled; false (and

@@ -1,6 +1,7 @@
 // The drop of a file list's selection onto another panel's list.
 #include "panels/drop_target.h"
 
+#include "core/operation_entries.h"
 #include "core/operation_word.h"
 #include "resources/command_ids.h"
 
@@ -13,13 +14,11 @@ WORD dropOperation(BYTE selectionKind, bool shift, ConfirmBits confirmations) {
 }
 
 void dropSelection(HWND list, PanelState& source, PanelState& target, WORD operation, ConfirmBits confirmations) {
-    // Directories go to CopyMoveTree, files to CopyMoveFiles, each called with the list, the two
-    // states, the operation word and the confirmation switches. The copy and move engine that
-    // provides them is not part of the program yet, so until it is, a drop ends the drag and
-    // changes nothing.
-    (void)list;
-    (void)source;
-    (void)target;
-    (void)operation;
-    (void)confirmations;
+    // The operations live in fileops/, beside this folder: the drop reaches them through the
+    // entries the shell installs (core/operation_entries.h). Trees go to CopyMoveTree, which is
+    // not part of the program yet: until it is installed, a drop of directories changes nothing.
+    const WORD command = operationCommand(operation);
+    if (command == CMD_COPY_TREE || command == CMD_MOVE_TREE)
+        CallCopyMoveTree(list, source, target, operation, confirmations);
+    else CallCopyMoveFiles(list, source, target, operation, confirmations);
 }

@@ -12,5 +12,6 @@
 WORD dropOperation(BYTE selectionKind, bool shift, ConfirmBits confirmations);
 
 // Hands the selection of `source`, dropped from `list` onto the list of the panel that owns
-// `target`, to the operation of `operation` with the confirmation switches.
+// `target`, to the operation of `operation` with the confirmation switches: CopyMoveFiles for
+// files, CopyMoveTree for directories, through the entries of core/operation_entries.h.
 void dropSelection(HWND list, PanelState& source, PanelState& target, WORD operation, ConfirmBits confirmations);

@@ -4,11 +4,12 @@
 
 #include "core/listing_records.h"
 #include "core/panel_messages.h"
+#include "core/shared_ops.h"
 #include "platform/win16.h"
 
 // Window words of a panel (the class has 12 extra bytes).
-constexpr int PANEL_WORD_STATE = 0;  // HLOCAL of its PanelState, 0 when it has none
-constexpr int PANEL_WORD_LIST = 2;   // its file list control
+// PANEL_WORD_STATE (core/shared_ops.h): HLOCAL of its PanelState, 0 when it has none
+constexpr int PANEL_WORD_LIST = 2;  // its file list control
 constexpr int PANEL_EXTRA_BYTES = 12;
 
 // The control id of a panel's file list.

@@ -16,10 +16,6 @@ void onSaveSettings(HWND panel, int section);
 void onSetDisplay(HWND panel, WORD displayWord);
 LRESULT onFsChanged(HWND panel, const ChangeNotice* notice);
 
-// How a directory text ("c:\path\") stands to the panel's directory: 0 other drive or unrelated,
-// 1 the text's path is a proper prefix of the panel's path, 2 equal.
-int pathRelation(const PanelState& state, LPCSTR directory);
-
 // panel_window_activation.cpp: WM_MDIACTIVATE and what follows the active panel.
 void onMdiActivate(HWND panel, bool activated);
 // Tells the drive bar to mark the button of `drive` (a lower-case letter).

@@ -69,13 +69,6 @@ void showListing(HWND panel, PanelState& state) {
 
 }  // namespace
 
-int pathRelation(const PanelState& state, LPCSTR directory) {
-    if (directory == nullptr || directory[0] != state.drive || directory[1] == '\0') {
-        return 0;
-    }
-    return comparePrefix(directory + 2, state.path);
-}
-
 LRESULT onReread(HWND panel, bool adoptCurrentDirectoryFirst, bool markDriveBar) {
     char drive;
     {

@@ -146,7 +146,8 @@ int dosCreate(const char* path, uint8_t attributes, uint16_t& handle);
 // 3Dh: opens an existing file with `mode` (DOS_ACCESS_...). 2, 3, 4, 5 (read-only file opened for
 // writing, a directory, a file of 4 GiB or more), 12 bad access code.
 int dosOpen(const char* path, uint8_t mode, uint16_t& handle);
-// 3Eh: closes a handle. 0 or 6.
+// 3Eh: closes a handle. 0, 6, or 29 when data written to it could not be stored (the handle is
+// closed all the same).
 int dosClose(uint16_t handle);
 // 3Fh: reads up to `count` bytes at the file position; `transferred` 0 at the end of the file.
 int dosRead(uint16_t handle, void* buffer, uint16_t count, uint16_t& transferred);
@@ -167,6 +168,11 @@ int dosSetAttributes(const char* path, uint8_t attributes);
 // 56h: renames or moves a file or directory within one drive; 17 across drives, 5 when the new
 // name exists or is not a DOS name, 2 or 3 when the old one is missing.
 int dosRename(const char* oldPath, const char* newPath);
+// Extension: `same` tells whether the two paths name one host file: two DOS names of one file,
+// such as a symbolic link inside the drive and the file it stands for, a hard link, or one folder
+// mapped as two drives. 0, or 2 when `path` names no file. A second path that names nothing, or
+// a link that stands for no file, is another file.
+int dosSameFile(const char* path, const char* other, bool& same);
 // 5700h: last-write date and time of an open file, DOS packed.
 int dosGetFileDateTime(uint16_t handle, uint16_t& date, uint16_t& time);
 // 5701h: sets them; they also survive writes made before the handle is closed.

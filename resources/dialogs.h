@@ -5,6 +5,28 @@
 
 #include "platform/win16.h"
 
+// Dialog 56, the target dialog of copy, move and the directory operations: a heading, a label
+// and the target field.
+constexpr WORD DIALOG_TARGET = 56;
+constexpr int TARGET_HEADING = 401;  // "Copy selected files", or the operation's text
+constexpr int TARGET_LABEL = 402;    // "&to:"
+constexpr int TARGET_TEXT = 101;
+
+// Dialog 57, the template dialog of Select, Unselect, Filter and renaming a directory.
+constexpr WORD DIALOG_TEMPLATE = 57;
+constexpr int TEMPLATE_LINE = 402;         // the line above the fields, empty but for a rename
+constexpr int TEMPLATE_NAME = 101;         // the name part
+constexpr int TEMPLATE_EXTENSION = 102;    // the extension part
+constexpr int TEMPLATE_DIRECTORIES = 151;  // "Directories ?", shown for Select and Unselect only
+
+// Dialog 60, the progress window of the long file operations: a heading, the source, "to" and
+// the target; Cancel is IDCANCEL.
+constexpr WORD DIALOG_PROGRESS = 60;
+constexpr int PROGRESS_SOURCE = 401;
+constexpr int PROGRESS_TARGET = 402;
+constexpr int PROGRESS_HEADING = 403;
+constexpr int PROGRESS_TO = 404;
+
 // Dialog 67 "Setup ZAN": the private settings file, the editor and the viewer.
 constexpr WORD DIALOG_SETUP = 67;
 constexpr int SETUP_SETTINGS_PATH = 101;  // "&ZAN.INI - Path"

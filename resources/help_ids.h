@@ -17,5 +17,18 @@ constexpr DWORD OPTIONS_HELP_CONTEXT = 267;
 constexpr DWORD DISPLAY_OPTIONS_HELP_CONTEXT = 268;
 constexpr DWORD CONFIRMATIONS_HELP_CONTEXT = 271;
 
+// The Help button of the template dialog, per variant.
+constexpr DWORD SELECT_HELP_CONTEXT = 206;
+constexpr DWORD UNSELECT_HELP_CONTEXT = 207;
+constexpr DWORD FILTER_HELP_CONTEXT = 210;
+constexpr DWORD RENAME_DIRECTORY_HELP_CONTEXT = 242;
+
+// The Help button of the target dialog, per operation: files, copying trees, moving trees,
+// creating a directory.
+constexpr DWORD COPY_FILES_HELP_CONTEXT = 222;
+constexpr DWORD COPY_TREE_HELP_CONTEXT = 224;
+constexpr DWORD MOVE_TREE_HELP_CONTEXT = 225;
+constexpr DWORD CREATE_DIRECTORY_HELP_CONTEXT = 241;
+
 // The Help button of the confirmation dialog opens the message's number plus this.
 constexpr DWORD MESSAGE_HELP_OFFSET = 888;

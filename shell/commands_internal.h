@@ -16,6 +16,18 @@ enum class CurrentFileProgram { Viewer, Editor };
 // Starts the viewer or the editor of WIN.INI on the file under the active panel's cursor.
 void startOnCurrentFile(HWND frame, CurrentFileProgram program);
 
+// commands_select.cpp
+// Select (CMD_SELECT) or Unselect (CMD_UNSELECT) in the active panel the entries that match the
+// template the template dialog gives, of the kind it gives.
+void selectWithTemplate(HWND frame, WORD command);
+// Selects or unselects every file of the active panel ("*.*").
+void selectAllFiles(bool select);
+
+// commands_copy.cpp
+// Copies (CMD_COPY) or moves (CMD_RENAME) the active panel's files into the target panel's
+// directory, with the target dialog.
+void copyOrMoveFiles(HWND frame, WORD command);
+
 // commands_frame.cpp
 // Opens a popup of the menu at the mouse position; its choice comes back as a command.
 void trackPopupAtMouse(HWND frame, HMENU popup);

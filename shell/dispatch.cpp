@@ -61,14 +61,16 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_FILTER_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_FILTER]); break;
     case CMD_SORT_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_SORT]); break;
     case CMD_RESTORE_PANEL: OpenPanel(static_cast<int16_t>(lParam)); break;
+    case CMD_SELECT:
+    case CMD_UNSELECT: selectWithTemplate(frame, command); break;
+    case CMD_SELECT_ALL: selectAllFiles(true); break;
+    case CMD_UNSELECT_ALL: selectAllFiles(false); break;
+    case CMD_COPY:
+    case CMD_RENAME: copyOrMoveFiles(frame, command); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
-    case CMD_SELECT:
-    case CMD_UNSELECT:
     case CMD_START:
-    case CMD_COPY:
-    case CMD_RENAME:
     case CMD_DELETE:
     case CMD_COPY_TREE:
     case CMD_MOVE_TREE:
@@ -93,9 +95,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_DESCENDING:
     case CMD_NO_FILTER:
     case CMD_PROGRAMS_FILTER:
-    case CMD_TEMPLATE_FILTER:
-    case CMD_SELECT_ALL:
-    case CMD_UNSELECT_ALL: break;
+    case CMD_TEMPLATE_FILTER: break;
 
     // The entries of the MDI window list, and ids the program does not know.
     default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "core/app_state.h"
-#include "core/settings.h"
 #include "core/shared_ops.h"
+#include "core/settings.h"
 #include "platform/dos.h"
 #include "resources/dialogs.h"
 #include "resources/help_ids.h"

@@ -4,8 +4,10 @@
 
 #include "core/app_state.h"
 #include "core/bitmap_cache.h"
+#include "core/operation_entries.h"
 #include "core/screen_metrics.h"
 #include "core/settings.h"
+#include "fileops/copy_move.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
@@ -110,6 +112,8 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     app.instance = instance;
     // The program's messages are shown by the shell's message box from the start.
     SetMessageService(ShowMessageBox);
+    // The file list's drop reaches the copy and move operations through the entries of core/.
+    SetCopyMoveEntries(CopyMoveEntries{CopyMoveFiles, nullptr});
     // 1-3: the drag cursors, the bitmap library, the hourglass.
     for (int i = 0; i < DRAG_CURSOR_COUNT; ++i)
         app.dragCursors[i] = LoadCursor(instance, MAKEINTRESOURCE(kDragCursorIds[i]));

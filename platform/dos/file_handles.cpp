@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/dos.h"
+#include "platform/dos/buffered_file.h"
 #include "platform/dos/path.h"
 
 namespace dos {
@@ -45,7 +46,7 @@ Handle* handleAt(uint16_t handle) {
 
 int install(int handle, std::unique_ptr<OpenFile> file, uint8_t access, uint16_t& out) {
     Handle& h = table().handles[static_cast<size_t>(handle)];
-    h.file = std::move(file);
+    h.file = bufferedFile(std::move(file));
     h.access = access;
     h.position = 0;
     out = static_cast<uint16_t>(handle);
@@ -95,9 +96,10 @@ int dosOpen(const char* path, uint8_t mode, uint16_t& handle) {
 int dosClose(uint16_t handle) {
     Handle* h = handleAt(handle);
     if (!h) return DOSERR_INVALID_HANDLE;
-    h->file->close();
+    // Data written behind may first fail here (a full disk): the caller learns it at the close.
+    const int error = h->file->close();
     *h = Handle{};
-    return 0;
+    return error;
 }
 
 int dosRead(uint16_t handle, void* buffer, uint16_t count, uint16_t& transferred) {

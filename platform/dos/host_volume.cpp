@@ -145,6 +145,14 @@ public:
         return 0;
     }
 
+    bool identity(uint64_t& device, uint64_t& inode) override {
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) != 0) return false;
+        device = static_cast<uint64_t>(st.st_dev);
+        inode = static_cast<uint64_t>(st.st_ino);
+        return true;
+    }
+
     int close() override {
         if (written_) markArchived(fd_.get());
         if (hasTimeSet_ && modifiedAfterTimeSet_) {

@@ -18,6 +18,9 @@ namespace {
 // How close to a directory's last stamp a table must be read to count as racy.
 time_t stampMargin = 2;
 constexpr size_t kCacheSize = 16;
+// A racy table that lacks a name is read again at most this often (ms), unless a host entry of
+// that name turns up.
+constexpr int64_t kRacyRereadInterval = 1000;
 
 struct CachedTable {
     dev_t device;
@@ -26,6 +29,7 @@ struct CachedTable {
     timespec changed;
     time_t validAt;  // when the table was last known to match the directory
     std::shared_ptr<NameTable> table;
+    int64_t readAt = 0;  // when the directory was read, on the monotonic clock (ms)
 
     bool racy() const { return std::max(modified.tv_sec, changed.tv_sec) + stampMargin > validAt; }
 };
@@ -45,6 +49,12 @@ time_t now() {
     timespec t{};
     ::clock_gettime(CLOCK_REALTIME, &t);
     return t.tv_sec;
+}
+
+int64_t monotonicMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 std::shared_ptr<NameTable> readTable(int dirFd) {
@@ -94,7 +104,7 @@ CachedTable* reread(int dirFd) {
     if (!table) return nullptr;
     std::list<CachedTable>& tables = cache().tables;
     tables.remove_if([&](const CachedTable& c) { return c.device == st.st_dev && c.inode == st.st_ino; });
-    tables.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, readAt, std::move(table)});
+    tables.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, readAt, std::move(table), monotonicMs()});
     if (tables.size() > kCacheSize) tables.pop_back();
     return &tables.front();
 }
@@ -128,6 +138,20 @@ void forget(const struct stat& st) {
 }
 
 bool byDosName(const NameEntry& a, const NameEntry& b) { return a.dosName < b.dosName; }
+
+// A racy table lacks `dosName`: whether to read the directory again. Yes when a host entry of
+// that name exists as DOS writes it or as this layer creates it, or when the table is older than
+// the interval; otherwise the table is trusted, so that a copy that looks for each new name in a
+// directory it keeps changing does not read the whole directory for every file. What that can
+// miss is small: a change after the table's stamps changes them (and the table is read again),
+// so only a host entry of another spelling made in the very tick of the last stamp waits.
+bool worthRereading(int dirFd, const CachedTable& entry, std::string_view dosName) {
+    struct stat st {};
+    const std::string written(dosName);
+    if (::fstatat(dirFd, written.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (::fstatat(dirFd, newHostName(written).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    return monotonicMs() - entry.readAt >= kRacyRereadInterval;
+}
 
 }  // namespace
 
@@ -175,7 +199,7 @@ const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, st
             table = entry->table;
             return found;
         }
-    } else if (lookup == Lookup::New || !entry->racy()) {
+    } else if (lookup == Lookup::New || !entry->racy() || !worthRereading(dirFd, *entry, dosName)) {
         table = entry->table;
         errno = 0;
         return nullptr;
@@ -225,6 +249,15 @@ void noteRemoved(int dirFd, const std::string& hostName) {
     if (table->conflicts) {
         forget(st);
         return;
+    }
+    // A host name that is its own DOS name is found by that name; others are looked for one by one.
+    if (const std::optional<std::string> dosName = exactDosName(hostName)) {
+        const auto at = std::lower_bound(table->entries.begin(), table->entries.end(), *dosName,
+                                         [](const NameEntry& e, const std::string& n) { return e.dosName < n; });
+        if (at != table->entries.end() && at->hostName == hostName) {
+            table->entries.erase(at);
+            return;
+        }
     }
     std::erase_if(table->entries, [&](const NameEntry& e) { return e.hostName == hostName; });
 }

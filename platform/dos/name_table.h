@@ -10,9 +10,10 @@
 // Tables are cached per directory and checked against its modification and change times. File
 // systems stamp those coarsely (a clock tick, a second), so a table read less than two seconds
 // after the directory's last stamp may miss a change that got the same stamp; such a table is
-// "racy": a name looked for and not found makes it read again, and a search never starts from
-// one. The layer's own changes update the cached table in place, so copying many files into a
-// big directory does not read it again for every file.
+// "racy": a name looked for and not found makes it read again (when a host entry of that name
+// turns up, or when the table is a second old), and a search never starts from one. The layer's
+// own changes update the cached table in place, so copying many files into a big directory does
+// not read it again for every file.
 #pragma once
 
 #include <memory>

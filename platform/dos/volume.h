@@ -50,8 +50,15 @@ public:
     virtual int getDateTime(uint16_t& date, uint16_t& time) = 0;
     virtual int setDateTime(uint16_t date, uint16_t time) = 0;
     // Called once before the file is destroyed. A date and time that were set stay, even when
-    // data was written after they were set.
+    // data was written after they were set. 0, or the error of data that could not be stored.
     virtual int close() = 0;
+    // The identity of the file behind the handle (two handles on one file have the same), so
+    // that buffers of handles on one file stay in step; false when the backend cannot tell.
+    virtual bool identity(uint64_t& device, uint64_t& inode) {
+        (void)device;
+        (void)inode;
+        return false;
+    }
 };
 
 class Volume {

@@ -20,12 +20,16 @@ struct Block {
     unsigned locks = 0;
 };
 
-// The countdown of SetAllocationFailure: the call that brings it to zero fails.
+// The countdown of SetAllocationFailure: the call that brings it to zero fails, and so do the
+// calls after it while failures are left.
 int failureCountdown = 0;
+int failuresLeft = 0;
 
 bool failureHookFires() {
     if (failureCountdown <= 0) return false;
-    return --failureCountdown == 0;
+    if (--failureCountdown > 0) return false;
+    if (--failuresLeft > 0) failureCountdown = 1;
+    return true;
 }
 
 // One heap: its blocks by handle, and the next handle to try.
@@ -150,4 +154,7 @@ HGLOBAL GlobalFree(HGLOBAL mem) { return globalHeap().release(raw(mem)) ? HGLOBA
 DWORD GlobalSize(HGLOBAL mem) { return static_cast<DWORD>(globalHeap().size(raw(mem))); }
 
 // Test hook: the n-th allocation or reallocation from now fails.
-void SetAllocationFailure(int n) { failureCountdown = n > 0 ? n : 0; }
+void SetAllocationFailure(int n, int count) {
+    failureCountdown = n > 0 && count > 0 ? n : 0;
+    failuresLeft = count;
+}

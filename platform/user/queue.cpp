@@ -14,6 +14,7 @@ namespace user {
 namespace {
 
 constexpr size_t kMaxAppTimers = 16;  // as many as Windows 3.x had
+// A busy program's screen is shown at most this often (ms): less often than a display refreshes.
 constexpr DWORD kPresentInterval = 30;
 
 bool inRange(UINT message, UINT min, UINT max) { return (min == 0 && max == 0) || (message >= min && message <= max); }
@@ -116,7 +117,9 @@ void waitForMessage() {
         timeout = left > 0 ? static_cast<uint32_t>(left) : 0;
     }
     if (idlePollersRegistered()) timeout = std::min(timeout, kIdlePollInterval);
+    state().waitingForInput = true;
     pullInput(timeout);
+    state().waitingForInput = false;
 }
 
 bool hasKey(int vk) { return (state().keys[vk & 0xFF] & 0x80) != 0; }
@@ -218,7 +221,10 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT flags
         present(false);
         return TRUE;
     }
-    present(true);
+    // Nothing waits, but the caller goes on with work of its own (a file operation between two
+    // files): the screen is shown at most once per interval, so that showing it never slows the
+    // work. The loop that waits next shows the last picture.
+    present(false);
     return FALSE;
 }
 

@@ -196,7 +196,8 @@ bool checkStep(const ScriptStep& s, std::string& why) {
     if (s.verb == "click" || s.verb == "rclick" || s.verb == "dblclick" || s.verb == "move")
         return ints(2) ? true : (why = "expects X Y", false);
     if (s.verb == "drag" || s.verb == "shift+drag") return ints(4) ? true : (why = "expects X1 Y1 X2 Y2", false);
-    if (s.verb == "wait") return (ints(1) && toInt(a[0]) >= 0) ? true : (why = "expects milliseconds", false);
+    if (s.verb == "wait" && a.size() == 1 && lower(a[0]) == "idle") return true;
+    if (s.verb == "wait") return (ints(1) && toInt(a[0]) >= 0) ? true : (why = "expects milliseconds or idle", false);
     if (s.verb == "screenshot") return !a.empty() && !a[0].empty() ? true : (why = "expects a file name", false);
     if (s.verb == "type") return true;
     return true;  // "dump windows" and the program's commands are looked up when they run
@@ -371,6 +372,13 @@ bool ScriptRunner::State::feed() {
     if (!programIdle()) return true;  // not yet: the program has work of its own first
     while (next < steps.size()) {
         const ScriptStep& s = steps[next];
+        if (s.verb == "wait" && lower(s.args[0]) == "idle") {
+            // Not between two steps of the program's own work (a file operation looking for input
+            // between two files): only once a loop waits for input.
+            if (!user::state().waitingForInput) return true;
+            ++next;
+            continue;
+        }
         if (s.verb == "wait") {
             DWORD now = user::now();
             if (!waiting) {

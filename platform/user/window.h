@@ -126,6 +126,9 @@ struct UserState {
     bool quitPosted = false;
     int quitCode = 0;
     bool runEnded = false;  // the scripted input is exhausted and the main loop was told to quit
+    // A loop is waiting for input (GetMessage, WaitMessage found nothing), rather than looking
+    // between two steps of its work whether input is there (PeekMessage).
+    bool waitingForInput = false;
 
     std::vector<Timer> timers;
     UINT nextTimerId = 0x7F00;

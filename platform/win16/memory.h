@@ -56,5 +56,6 @@ HGLOBAL GlobalFree(HGLOBAL mem);
 DWORD GlobalSize(HGLOBAL mem);
 
 // Test hook: makes the n-th LocalAlloc, LocalReAlloc, GlobalAlloc or GlobalReAlloc call from now
-// fail as if the heap were full (n = 1 the next call; 0 switches it off). It fires once.
-void SetAllocationFailure(int n);
+// fail as if the heap were full (n = 1 the next call; 0 switches it off), and the `count` - 1
+// calls after it too. Then it is off again.
+void SetAllocationFailure(int n, int count = 1);

@@ -7,8 +7,8 @@
 #include "core/listing_filter.h"
 #include "core/panel_section.h"
 #include "core/settings.h"
-#include "temp_drives.h"
 #include "settings_files.h"
+#include "temp_drives.h"
 
 namespace {
 

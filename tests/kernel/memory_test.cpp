@@ -79,6 +79,12 @@ TEST_F(MemoryTest, TheFailureHookFailsTheNthCallOnce) {
     SetAllocationFailure(0);
     EXPECT_TRUE(LocalAlloc(LMEM_FIXED, 10));
     EXPECT_TRUE(LocalAlloc(LMEM_FIXED, 10));
+
+    // A run of failures: the second call and the two after it.
+    SetAllocationFailure(2, 3);
+    EXPECT_TRUE(LocalAlloc(LMEM_FIXED, 10));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(LocalAlloc(LMEM_FIXED, 10)) << i;
+    EXPECT_TRUE(LocalAlloc(LMEM_FIXED, 10));
 }
 
 TEST_F(MemoryTest, LockCountsAndStaleHandles) {

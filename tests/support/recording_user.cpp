@@ -1,6 +1,8 @@
 // The recording user side of file operations.
 #include "recording_user.h"
 
+#include <cstdio>
+
 #include "core/message_service.h"
 
 namespace testsupport {
@@ -17,8 +19,15 @@ int RecordingUser::ask(QuestionOwner owner, int number, const char* text) {
     return answer;
 }
 
-void RecordingUser::openProgress(UINT heading, ProgressLines lines) {
-    events.push_back("open " + std::to_string(heading) +
+bool RecordingUser::chooseTarget(WORD command, char* text, size_t size) {
+    events.push_back("target " + std::to_string(command) + " " + text);
+    if (targetCancelled_) return false;
+    if (!target_.empty()) std::snprintf(text, size, "%s", target_.c_str());
+    return true;
+}
+
+void RecordingUser::openProgress(WORD command, UINT heading, ProgressLines lines) {
+    events.push_back("open " + std::to_string(command) + " " + std::to_string(heading) +
                      (lines == ProgressLines::SourceOnly ? " source-only" : " source-and-target"));
 }
 

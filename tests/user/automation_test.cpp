@@ -49,7 +49,8 @@ TEST(ScriptParse, BadLinesAreNamed) {
         {"# note\n\nkey F13", "line 3: key unknown key"},
         {"key ctrl+", "line 1: key unknown key"},
         {"drag 1 2 3", "line 1: drag expects X1 Y1 X2 Y2"},
-        {"wait -5", "line 1: wait expects milliseconds"},
+        {"wait -5", "line 1: wait expects milliseconds or idle"},
+        {"wait busy", "line 1: wait expects milliseconds or idle"},
         {"move 1 2\nscreenshot", "line 2: screenshot expects a file name"},
     };
     for (const auto& [text, message] : bad) {
@@ -161,6 +162,31 @@ TEST_F(Automation, WaitFiresEveryTimerAsOftenAsRealTime) {
     EXPECT_EQ(fast, 10);
     EXPECT_EQ(slow, 3);
     EXPECT_EQ(display().now(), 1000u);
+}
+
+TEST_F(Automation, StepsReachALoopBetweenItsStepsAndWaitIdleHoldsThemUntilALoopWaits) {
+    HWND h = topLevel("w", 0, 0, 100, 100, WS_POPUP | WS_VISIBLE);
+    std::string seen;
+    int step = -1;
+    answers()[h.value] = [&](HWND, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+        if (m != WM_CHAR) return std::nullopt;
+        seen += static_cast<char>(w) + std::string("@") + (step < 0 ? "loop" : std::to_string(step)) + " ";
+        if (w != 'g' || step >= 0) return 0;
+        // Work of four steps that looks for input between them, as a file operation does.
+        for (step = 0; step < 4; ++step) {
+            MSG msg;
+            while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        }
+        step = -1;
+        return 0;
+    };
+    start("type g\ntype a\nwait 1\ntype b\nwait idle\ntype c\n");
+    runLoop();
+    EXPECT_EQ(seen, "g@loop a@0 b@1 c@loop ");
+    EXPECT_EQ(runner->error(), "");
 }
 
 TEST_F(Automation, AFailingStepEndsTheScriptWithItsLine) {

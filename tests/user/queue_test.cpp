@@ -196,6 +196,31 @@ TEST_F(Queue, KeyStateFollowsTheMessagesTaken) {
     EXPECT_EQ(GetKeyState(VK_SHIFT), 0);  // up, toggled twice
 }
 
+// A busy loop that looks for input between its steps (a copy between two files) and changes the
+// screen each time is shown at most once per interval; the loop that waits next shows the rest.
+TEST_F(Queue, ABusyLoopIsShownAtMostOncePerIntervalAndTheWaitShowsTheLastPicture) {
+    HWND h = topLevel("busy", 0, 0, 100, 100, WS_POPUP | WS_VISIBLE);
+    pump();
+    display().advance(100);
+    auto busySteps = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            InvalidateRect(h, nullptr, TRUE);
+            MSG m;
+            while (PeekMessage(&m, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&m);
+        }
+    };
+    const int before = display().presentCount();
+    busySteps(50);
+    EXPECT_EQ(display().presentCount(), before + 1) << "once at the first step, then not until time passed";
+    display().advance(30);
+    busySteps(50);
+    EXPECT_EQ(display().presentCount(), before + 2);
+    InvalidateRect(h, nullptr, TRUE);
+    MSG m;
+    while (GetMessage(&m, HWND(), 0, 0)) DispatchMessage(&m);
+    EXPECT_EQ(display().presentCount(), before + 3);
+}
+
 TEST_F(Queue, GetMessageEndsTheMainLoopWhenInputIsExhausted) {
     topLevel("m", 0, 0, 100, 100);
     MSG m;

@@ -1,0 +1,26 @@
+// The program's user side of the file operations.
+#include "fileops/program_user.h"
+
+#include "core/app_state.h"
+#include "core/message_service.h"
+#include "fileops/progress_window.h"
+#include "fileops/target_dialog.h"
+
+int ProgramUser::ask(QuestionOwner owner, int number, const char* text) {
+    const HWND window = owner == QuestionOwner::ProgressWindow && app.progressDialog ? app.progressDialog : owner_;
+    return ShowMessage(window, number, text);
+}
+
+bool ProgramUser::chooseTarget(WORD command, char* text, size_t size) {
+    return TargetDialog(owner_, command, text, size) == 1;
+}
+
+void ProgramUser::openProgress(WORD command, UINT heading, ProgressLines lines) {
+    OpenProgressWindow(owner_, command, heading, lines);
+}
+
+void ProgramUser::showProgress(const char* source, const char* target) { ShowProgressPaths(source, target); }
+
+void ProgramUser::closeProgress() { CloseProgressWindow(); }
+
+bool ProgramUser::takeWaitingMessages() { return TakeWaitingMessages(); }
