@@ -2,7 +2,8 @@
 //
 // What works:
 // - Every entry of the folder tree under an 8.3 name: its own when it is one (upper-cased OEM),
-//   else a stable alias (name_table.h). Lookups ignore case; new names are created lower case.
+//   else an alias (name_assign.h), kept for the run (name_table.h). Lookups ignore case; new
+//   names are created lower case (upper case when a lower-case host entry holds an alias).
 // - Attributes (host_attributes.h), dates in local time at 2-second resolution, sizes up to
 //   4 GiB - 1 (bigger files are listed as 0xFFFFFFFF bytes and cannot be opened).
 // - Confinement: every path is walked from the root one component at a time without following
@@ -16,7 +17,6 @@
 //
 // Deliberately absent:
 // - Sharing modes and locks: two handles on one file simply share it.
-// - Host entries whose alias collides with a name already taken are invisible (name_table.h).
 // - Reading or writing beyond 4 GiB - 1, volume label changes, creating labels.
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -525,8 +525,19 @@ private:
             at.exists = ::fstatat(at.dir.get(), at.hostName.c_str(), &at.st, AT_SYMLINK_NOFOLLOW) == 0;
             if (at.exists) return 0;
         }
-        at.hostName = newHostName(at.dosName);
+        at.hostName = freeHostName(at.dir.get(), at.dosName);
         return 0;
+    }
+
+    // The host name a new entry of a free DOS name gets: lower case, or upper case when a host
+    // entry of the lower-case name exists under another DOS name ("NOTES.TXT" after "notes.txt"
+    // became NOT~K3Z9.TXT beside a host "NOTES.TXT" that was deleted since).
+    static std::string freeHostName(int dirFd, const std::string& dosName) {
+        std::string hostName = newHostName(dosName);
+        struct stat st {};
+        if (::fstatat(dirFd, hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return hostName;
+        std::string upper = charset::oemToUtf8(dosName);
+        return ::fstatat(dirFd, upper.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ? upper : hostName;
     }
 
     std::string root_;

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dos.h"
@@ -45,6 +47,10 @@ inline void writeHostFile(const fs::path& path, const std::string& content = "")
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
 }
+
+// File systems stamp birth times with a coarse clock (a tick of up to 10 ms): files made within
+// one tick are of one age. Waiting this long between two makes the second the younger.
+inline void waitForANewBirthTime() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
 inline std::string readHostFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
