@@ -132,6 +132,7 @@ constexpr StringTableEntry programStringTable[] = {
     {STR_SELECTED_DIRECTORIES, " selected directories"},
     {STR_FILE, " File"},
     {STR_SELECTED_DIRECTORY, " selected directory"},
+    {STR_SIZE_UNITS, "KMG"},
 
     // Information reports: captions, labels and value names.
     {STR_DIRECTORY_INFO, "Directory info"},

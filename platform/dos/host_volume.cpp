@@ -4,8 +4,9 @@
 // - Every entry of the folder tree under an 8.3 name: its own when it is one (upper-cased OEM),
 //   else an alias (name_assign.h), kept for the run (name_table.h). Lookups ignore case; new
 //   names are created lower case (upper case when a lower-case host entry holds an alias).
-// - Attributes (host_attributes.h), dates in local time at 2-second resolution, sizes up to
-//   4 GiB - 1 (bigger files are listed as 0xFFFFFFFF bytes and cannot be opened).
+// - Attributes (host_attributes.h), dates in local time at 2-second resolution, sizes as they are
+//   (the search reports 4 GiB and more beside its 32-bit field); files of 4 GiB or more cannot be
+//   opened.
 // - Confinement: every path is walked from the root one component at a time without following
 //   symbolic links, so no service leaves the folder. A symbolic link whose target (all links
 //   resolved) is a regular file inside the folder stands for that file; every other link (to a
@@ -44,12 +45,12 @@ namespace {
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Opening a special file must neither block nor take a terminal.
 constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-// The largest size DOS can hold; bigger files are listed with it and cannot be opened.
+// The largest size DOS can hold; bigger files cannot be opened.
 constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
 
-uint32_t dosSize(const struct stat& st) {
+uint64_t dosSize(const struct stat& st) {
     if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
-    return static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), kLargestSize));
+    return static_cast<uint64_t>(st.st_size);
 }
 
 EntryInfo infoFromStat(const struct stat& st, uint8_t attributes) {
@@ -413,6 +414,14 @@ public:
         struct stat st {};
         if (!root || ::fstat(root.get(), &st) != 0) return EntryInfo{FA_LABEL, 0, 0x21, 0};
         return infoFromStat(st, FA_LABEL);
+    }
+
+    int entryHostName(const DosPath& entry, std::string& hostName) override {
+        Located at;
+        if (const int error = locate(entry, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        hostName = at.hostName;
+        return 0;
     }
 
     std::optional<std::string> hostPath(const DosPath& entry) override {

@@ -147,5 +147,46 @@ TEST_F(DosAliases, DeletingANameTwiceRemovesOneFileNotItsCaseVariant) {
     }
 }
 
+TEST_F(DosAliases, TheLongNameOfAnEntryIsItsHostNameInTheDisplaysSet) {
+    writeHostFile(root() / "docs" / "readme.txt");
+    waitForANewBirthTime();
+    writeHostFile(root() / "docs" / "README.txt");  // younger: its DOS form is taken
+    writeHostFile(root() / "docs" / "Quarterly Report.xlsx");
+    writeHostFile(root() / "docs" / "caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5 x\xFF\x01.txt");
+    struct Case {
+        std::string dosPath;
+        int error;
+        std::string longName;  // ANSI
+        bool aliased;
+    };
+    const Case cases[] = {
+        {"c:\\docs\\readme.txt", 0, "readme.txt", false},
+        {"c:\\docs\\" + dos::aliasName("README.txt"), 0, "README.txt", true},
+        {"c:\\docs\\" + dos::aliasName("Quarterly Report.xlsx"), 0, "Quarterly Report.xlsx", true},
+        // é and € exist in the display's set; the rest, a byte that is no UTF-8 and a control
+        // character, show as "_".
+        {"c:\\docs\\" + dos::aliasName("caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5 x\xFF\x01.txt"), 0,
+         "caf\xE9 \x80 _ x__.txt", true},
+        {"c:\\docs", 0, "docs", false},
+        {"c:\\docs\\missing.txt", DOSERR_FILE_NOT_FOUND, "", false},
+        {"c:\\nowhere\\readme.txt", DOSERR_PATH_NOT_FOUND, "", false},
+        {"c:\\", DOSERR_FILE_NOT_FOUND, "", false},
+        {"q:\\readme.txt", DOSERR_INVALID_DRIVE, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dosPath);
+        char name[260] = "?";
+        bool aliased = true;
+        EXPECT_EQ(dosGetLongName(c.dosPath.c_str(), name, sizeof name, aliased), c.error);
+        EXPECT_EQ(name, c.longName);
+        EXPECT_EQ(aliased, c.aliased);
+    }
+    char cut[8];
+    bool aliased = false;
+    ASSERT_EQ(
+        dosGetLongName(("c:\\docs\\" + dos::aliasName("Quarterly Report.xlsx")).c_str(), cut, sizeof cut, aliased), 0);
+    EXPECT_STREQ(cut, "Quarter");
+}
+
 }  // namespace
 }  // namespace dostest

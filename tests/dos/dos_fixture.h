@@ -76,7 +76,7 @@ inline bool keepsUserXattrs(const fs::path& folder) {
 struct Found {
     std::string name;
     uint8_t attribute;
-    uint32_t size;
+    uint64_t size;  // the full size (dosFoundSize)
     bool operator==(const Found&) const = default;
 };
 
@@ -87,7 +87,7 @@ inline std::vector<Found> findAll(const char* searchPath, uint8_t attributes, in
     int error = dosFindFirst(searchPath, attributes, data);
     if (firstError) *firstError = error;
     while (error == 0) {
-        found.push_back({data.name, data.attribute, data.size});
+        found.push_back({data.name, data.attribute, dosFoundSize(data)});
         error = dosFindNext(data);
     }
     return found;

@@ -1,0 +1,73 @@
+// The running program on folders as a Linux user has them: long names, names differing in case,
+// files of gigabytes, folders that vanish while they are shown.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "commands_fixture.h"
+#include "platform/dos.h"
+
+namespace shelltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RealFolders : public Commands {
+protected:
+    // A sparse file of `size` bytes on drive C; false when the file system holds none.
+    bool sparseFile(const std::string& path, uint64_t size) const { return drives.sparseFile(path, size); }
+    // Birth times are stamped with a coarse clock: waiting makes the next file the younger.
+    static void waitForANewBirthTime() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+    // The entry of the dump whose name and extension make `fullName`, or null.
+    static const testsupport::DumpFields* entryNamed(const DumpedPanel& panel, const std::string& fullName) {
+        for (const testsupport::DumpFields& e : panel.entries)
+            if (e.at("name") + (e.at("ext").empty() ? "" : "." + e.at("ext")) == fullName) return &e;
+        return nullptr;
+    }
+};
+
+TEST_F(RealFolders, AHomeFolderIsListedWholeWithTrueSizesAndTheLongNameOfTheCursorEntry) {
+    fs::create_directories(c + "/Documents");
+    fs::create_directories(c + "/Downloads");
+    if (!sparseFile("big.iso", 5000000000u)) GTEST_SKIP() << "the file system holds no 5 GB sparse file";
+    file("index.html", 5);
+    file("readme.txt", 3);
+    waitForANewBirthTime();
+    file("README.txt", 4);
+    file("report-final.pdf");
+    file("report-final-v2.pdf");
+    start();
+    const auto dumps =
+        run("dump panels\n"
+            "type b\ndump panels\n"
+            "key SPACE\nkey SPACE\ndump panels\n"
+            "type b\nkey SPACE\nkey SPACE\nkey END\ndump panels\nkey UP\ndump panels\n");
+    ASSERT_EQ(dumps.size(), 5u);
+    const DumpedPanel& listing = active(dumps[0]);
+    EXPECT_EQ(listing.entries.size(), 8u);  // no file left out
+    EXPECT_EQ(listing.cursorName().substr(0, 4), "doc~");
+    EXPECT_EQ(listing["info"], "Documents");
+    ASSERT_TRUE(entryNamed(listing, "big.iso"));
+    EXPECT_EQ(entryNamed(listing, "big.iso")->at("size"), "5000000000");
+    ASSERT_TRUE(entryNamed(listing, "readme.txt"));
+    EXPECT_EQ(entryNamed(listing, "readme.txt")->at("size"), "3");  // the older keeps its name
+    // A file of its own DOS name needs no long name.
+    EXPECT_EQ(active(dumps[1]).cursorName(), "big.iso");
+    EXPECT_EQ(active(dumps[1])["info"], "");
+    // A selection shows its true sum.
+    EXPECT_EQ(active(dumps[2])["selected"], "2");
+    EXPECT_EQ(active(dumps[2])["info"], "5.000.000.005 Bytes in 2 Files");
+    // The two reports, whose aliases differ only in their digits, are told apart on the strip.
+    EXPECT_EQ(active(dumps[3])["selected"], "0");
+    EXPECT_EQ(active(dumps[3]).cursorName().substr(0, 4), "rep~");
+    EXPECT_EQ(active(dumps[4]).cursorName().substr(0, 4), "rep~");
+    EXPECT_EQ((std::set<std::string>{active(dumps[3])["info"], active(dumps[4])["info"]}),
+              (std::set<std::string>{"report-final.pdf", "report-final-v2.pdf"}));
+}
+
+}  // namespace
+}  // namespace shelltest
