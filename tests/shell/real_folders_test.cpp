@@ -69,5 +69,45 @@ TEST_F(RealFolders, AHomeFolderIsListedWholeWithTrueSizesAndTheLongNameOfTheCurs
               (std::set<std::string>{"report-final.pdf", "report-final-v2.pdf"}));
 }
 
+// With c:\\gone\\sub\\ shown and both folders deleted from outside, Ctrl+R kept the panel in the
+// deleted folder, and Backspace and Enter on ".." did nothing.
+TEST_F(RealFolders, AFolderDeletedFromOutsideLeavesNoDeadEnd) {
+    fs::create_directories(c + "/aaa");
+    fs::create_directories(c + "/sub");  // a name the cursor must not look for at the root
+    fs::create_directories(c + "/gone/sub");
+    start();
+    struct Case {
+        const char* keys;
+        const char* removed;
+        const char* path;
+        const char* current;  // the drive's current directory afterwards
+    };
+    const Case cases[] = {
+        {"key ctrl+R", "gone", "\\", ""},
+        {"key BACK", "gone", "\\", ""},
+        {"key HOME\nkey RETURN", "gone", "\\", ""},
+        {"key ctrl+R", "gone/sub", "\\gone\\", "GONE"},
+        {"key BACK", "gone/sub", "\\gone\\", "GONE"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.keys) + " after deleting " + k.removed);
+        fs::create_directories(c + "/gone/sub");
+        checks["delete"] = [&] { fs::remove_all(c + "/" + k.removed); };
+        const auto dumps =
+            run("key shift+BACK\nkey ctrl+R\ntype g\nkey RETURN\ntype s\nkey RETURN\ndump panels\n"
+                "check delete\n" +
+                std::string(k.keys) + "\ndump panels\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        ASSERT_EQ(active(dumps[0])["path"], "\\gone\\sub\\");
+        const DumpedPanel& after = active(dumps[1]);
+        EXPECT_EQ(after["path"], k.path);
+        EXPECT_EQ(after["title"], std::string("c:") + k.path + "*.*");
+        EXPECT_EQ(after["cursor"], "0");
+        char current[64] = "?";
+        dosGetCurrentDirectory(3, current);
+        EXPECT_STREQ(current, k.current);
+    }
+}
+
 }  // namespace
 }  // namespace shelltest
