@@ -183,5 +183,6 @@ constexpr UINT INFO_FIRST_POPUP = 257;  // + the popup's index in the popup tabl
 constexpr UINT INFO_CHANGE_FAST = 265;  // "Change fast menu"
 constexpr UINT INFO_COMMAND_OFFSET = 256;
 
-// The information text of a fixed command (CMD_FIRST_FIXED to CMD_LAST_FIXED).
+// The information text of a fixed command (CMD_FIRST_FIXED to CMD_LAST_FIXED) and of a drive
+// command (CMD_FIRST_DRIVE to CMD_LAST_DRIVE, "Change to drive A:" ...).
 constexpr UINT commandInfoText(UINT command) { return command + INFO_COMMAND_OFFSET; }

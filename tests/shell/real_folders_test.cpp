@@ -10,6 +10,9 @@
 
 #include "commands_fixture.h"
 #include "platform/dos.h"
+#include "resources/command_ids.h"
+#include "resources/string_ids.h"
+#include "tools/icon_menu.h"
 
 namespace shelltest {
 namespace {
@@ -107,6 +110,31 @@ TEST_F(RealFolders, AFolderDeletedFromOutsideLeavesNoDeadEnd) {
         dosGetCurrentDirectory(3, current);
         EXPECT_STREQ(current, k.current);
     }
+}
+
+TEST_F(RealFolders, TheDriveBarsButtonsSayWhatTheyDoOnTheMenuInformationLine) {
+    start();
+    ASSERT_TRUE(app.driveBar);
+    const HLOCAL handle = GetWindowWord(app.driveBar, 0);
+    const RECT button = iconButtonRect(*static_cast<const IconMenuState*>(LocalLock(handle)), 0);
+    LocalUnlock(handle);
+    POINT over{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ClientToScreen(app.driveBar, &over);
+    RECT frame;
+    GetClientRect(app.frame, &frame);
+    // The line's inside, where its text stands.
+    const auto lineColours = [&] {
+        std::set<uint32_t> colours;
+        for (int y = frame.bottom - app.metrics.lineHeight - 1; y < frame.bottom - 1; ++y)
+            for (int x = 1; x < frame.right - 1; ++x) colours.insert(testsupport::clientPixel(app.frame, x, y));
+        return colours;
+    };
+    run("move " + std::to_string(over.x) + " " + std::to_string(over.y) + "\n");
+    EXPECT_EQ(app.lastInfoText, commandInfoText(driveCommand(3)));  // drive C, the only one
+    EXPECT_EQ(lineColours(), (std::set<uint32_t>{0x000000, 0xFFFFFF}));
+    run("move 300 300\nwait 300\n");
+    EXPECT_EQ(app.lastInfoText, 0);
+    EXPECT_EQ(lineColours(), std::set<uint32_t>{0xFFFFFF});
 }
 
 }  // namespace
