@@ -24,12 +24,15 @@ bool matches(const MSG& m, HWND filter, UINT min, UINT max) {
 }
 
 // Shows the screen when it changed: every time the queue runs dry, and now and then while busy.
+// The host window's title follows the main window's caption then too.
 void present(bool idle) {
     Display* d = currentDisplay();
     if (!d) return;
     DWORD t = now();
     if (!idle && t - state().lastPresent < kPresentInterval) return;
     state().lastPresent = t;
+    const std::string title = mainWindowTitle();
+    if (!title.empty()) d->setTitle(title);
     d->present(screenSurface());
 }
 
