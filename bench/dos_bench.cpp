@@ -1,5 +1,7 @@
 // DOS services on a host folder: listing a big directory, opening files in it and creating
-// files in it, against what the host itself needs to list the same directory (readdir + lstat).
+// files in it, against what the host itself needs to list the same directory (readdir + lstat);
+// and the DOS names of a directory alone (read and built with no table cached), for one of
+// mixed names and one whose names all share their beginning and need aliases.
 // Prints figures; asserts nothing.
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,8 +15,10 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/name_table.h"
 
 namespace {
 
@@ -75,6 +79,23 @@ int main(int argc, char** argv) {
             "  find first/next of %d entries %7.1f ms (host readdir+lstat %6.1f ms, ratio %.1f); "
             "open+close %d files %7.1f ms (%.1f us each)\n",
             found, find, host, find / host, opened, open, 1000.0 * open / opened);
+    }
+
+    fs::create_directory(root / "alike");
+    for (int i = 0; i < files; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Report %05d final.pdf", i);
+        std::ofstream(root / "alike" / name);
+    }
+    for (const char* dir : {"big", "alike"}) {
+        const std::string pattern = std::string("c:\\") + dir + "\\NOSUCH.XYZ";
+        const double build = bench::medianMs(15, [&] {
+            dos::forgetAllNameTables();
+            DosFindData data{};
+            dosFindFirst(pattern.c_str(), FA_DIREC, data);
+        });
+        std::printf("  DOS names of the %d entries of \\%s, nothing cached: %6.1f ms (median of 15)\n", files, dir,
+                    build);
     }
 
     const Clock::time_point start = Clock::now();

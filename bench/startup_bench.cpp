@@ -83,6 +83,7 @@ public:
     std::string clipboardText() const override { return inner_->clipboardText(); }
     void setClipboardText(const std::string& t) override { inner_->setClipboardText(t); }
     void setMinimized(bool m) override { inner_->setMinimized(m); }
+    void setTitle(const std::string& t) override { inner_->setTitle(t); }
 
 private:
     std::unique_ptr<Display> inner_;

@@ -2,6 +2,9 @@
 // fill it in; every part of the program reads it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/settings_bits.h"
 #include "platform/win16.h"
 
@@ -33,6 +36,15 @@ constexpr int16_t FEWEST_PANELS = 2;
 constexpr int DRAG_CURSOR_COUNT = 7;
 constexpr int SHARED_TEXT_SIZE = 128;
 constexpr int SETTINGS_PATH_SIZE = 128;
+
+// A size FileEntry::size cannot hold (core/listing_sizes.h): the listing's block, the entry's
+// name and extension, its size.
+struct LargeEntrySize {
+    HLOCAL listing;
+    char name[9];
+    char extension[4];
+    uint64_t size;
+};
 
 struct AppState {
     HINSTANCE instance;
@@ -69,6 +81,8 @@ struct AppState {
     // Dialogs leave their result text here for the command that opened them.
     char sharedText[SHARED_TEXT_SIZE] = {};
     WORD dialogCommand = 0;
+    // The sizes of 4 GiB and more of every panel's listing.
+    std::vector<LargeEntrySize> largeSizes;
 };
 
 // The one instance for the run.

@@ -1,6 +1,7 @@
 // Text forms of dates, times and byte counts, and the row width.
 #include "core/listing_format.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/app_state.h"
@@ -79,6 +80,15 @@ char* groupThousands(char* out, size_t outSize, const char* digits) {
     char* start = out + outSize - 1 - length;
     std::memcpy(start, grouped, length + 1);
     return start;
+}
+
+int formatSize(uint64_t size, int unit, const char* units, char* out) {
+    if (unit <= 0 || unit > SIZE_UNIT_COUNT || units == nullptr || std::strlen(units) < static_cast<size_t>(unit)) {
+        return std::snprintf(out, SIZE_TEXT_SIZE, "%llu", static_cast<unsigned long long>(size));
+    }
+    const unsigned shift = 10u * static_cast<unsigned>(unit);
+    const uint64_t whole = (size >> shift) + ((size & ((uint64_t(1) << shift) - 1)) != 0 ? 1 : 0);
+    return std::snprintf(out, SIZE_TEXT_SIZE, "%llu%c", static_cast<unsigned long long>(whole), units[unit - 1]);
 }
 
 WORD rowWidthFor(BYTE displayOptions) {

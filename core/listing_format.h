@@ -2,14 +2,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/listing_records.h"
 
 // Room for three two-digit fields and two separators.
 constexpr int DATE_TEXT_SIZE = 9;
 constexpr int TIME_TEXT_SIZE = 9;
-// Room for the grouped form of any 32-bit number (4.294.967.295).
-constexpr int GROUPED_TEXT_SIZE = 14;
+// Room for the grouped form of any 64-bit number (18.446.744.073.709.551.615).
+constexpr int GROUPED_TEXT_SIZE = 27;
+// Room for any size in any unit.
+constexpr int SIZE_TEXT_SIZE = 22;
+// The units of formatSize after plain bytes: K, M and G.
+constexpr int SIZE_UNIT_COUNT = 3;
 
 // Writes day, month and year (years since 1900) as three two-digit fields in the date order of
 // app.dateFormat, separated by its date separator; `out` holds DATE_TEXT_SIZE bytes. Returns out.
@@ -27,6 +32,11 @@ char* formatEntryTime(const FileEntry& entry, char* out);
 // `outSize` bytes of `out` (which may be the buffer holding the digits). Returns the first
 // character of the grouped text, or nullptr for an empty text or one that does not fit.
 char* groupThousands(char* out, size_t outSize, const char* digits);
+
+// `size` bytes as a text in unit `unit`: 0 the bytes in decimal; 1 to SIZE_UNIT_COUNT the size in
+// 1024, 1024^2 or 1024^3 bytes, rounded up, followed by that unit's letter of `units` (the string
+// "KMG"): 5000000000, 4882813K, 4769M, 5G. `out` holds SIZE_TEXT_SIZE bytes. Returns the length.
+int formatSize(uint64_t size, int unit, const char* units, char* out);
 
 // Width in pixels of one row for the display options.
 WORD rowWidthFor(BYTE displayOptions);

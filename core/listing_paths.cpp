@@ -50,6 +50,26 @@ int cutLastComponent(char* path, char* name, size_t nameSize) {
     return CUT_DONE;
 }
 
+bool directoryExists(char drive, const char* path) {
+    const size_t length = std::strlen(path);
+    if (length <= 1) {
+        return true;  // the root
+    }
+    char text[DIRECTORY_TEXT_SIZE];
+    // DOS names a directory without its trailing backslash.
+    std::snprintf(text, sizeof text, "%c:%.*s", drive, static_cast<int>(length - 1), path);
+    BYTE attributes = 0;
+    return dosGetAttributes(text, attributes) == 0 && (attributes & FA_DIREC) != 0;
+}
+
+bool climbToExistingDirectory(char drive, char* path) {
+    bool cut = false;
+    while (!directoryExists(drive, path) && cutLastComponent(path, nullptr) == CUT_DONE) {
+        cut = true;
+    }
+    return cut;
+}
+
 bool setActivePanelPath(const char* path) {
     if (!app.activePanelState) {
         return false;

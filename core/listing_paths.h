@@ -31,6 +31,14 @@ bool addTrailingBackslash(char (&text)[N]) {
     return addTrailingBackslash(text, N);
 }
 
+// Whether drive `drive` (a letter) holds the directory `path` (a panel path, ending with a
+// backslash); the root always counts.
+bool directoryExists(char drive, const char* path);
+// Cuts the last directories off a panel path until it names a directory that exists on `drive`,
+// the root at the end. True when something was cut. A folder deleted from outside while a panel
+// showed it would otherwise leave the panel, and the drive's current directory, in it.
+bool climbToExistingDirectory(char drive, char* path);
+
 // Gives the active panel (app.activePanelState) the path "c:\dos" or "\dos": a leading drive and
 // colon set its drive; the path is stored with a trailing backslash. False, and the panel
 // unchanged, when the path does not fit the panel's path field or there is no active panel.

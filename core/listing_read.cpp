@@ -7,6 +7,7 @@
 #include "core/app_state.h"
 #include "core/listing_filter.h"
 #include "core/listing_paths.h"
+#include "core/listing_sizes.h"
 #include "core/listing_sort.h"
 #include "core/message_service.h"
 #include "core/shared_ops.h"
@@ -65,9 +66,8 @@ void copyField(const char* begin, const char* end, char* out, size_t size) {
     out[length] = '\0';
 }
 
-void fillEntry(FileEntry& entry, const DosFindData& found, const char* name, const char* programList) {
+void fillEntry(HLOCAL listing, FileEntry& entry, const DosFindData& found, const char* name, const char* programList) {
     entry.selected = 0;
-    entry.size = found.size;
     entry.date = found.date;
     entry.time = found.time;
     entry.attributes = found.attribute;
@@ -86,6 +86,7 @@ void fillEntry(FileEntry& entry, const DosFindData& found, const char* name, con
     } else {
         entry.symbol = isProgramExtension(entry.extension, programList) ? SYM_PROGRAM : SYM_FILE;
     }
+    setEntrySize(listing, entry, dosFoundSize(found));  // after the name: large sizes go by it
 }
 
 // The found name, lower-cased.
@@ -113,6 +114,7 @@ WORD readDirectory(PanelState& state, char* directoryText) {
         block.capacity = GROWTH_STEP;
         state.entries = block.handle;
     }
+    forgetEntrySizes(block.handle);
 
     state.selectionKind = KIND_FILE;
     state.topIndex = 0;
@@ -137,6 +139,7 @@ WORD readDirectory(PanelState& state, char* directoryText) {
     }
 
     if (searchError != 0 && root) {
+        forgetEntrySizes(block.handle);
         LocalFree(block.handle);
         state.entries = 0;
         state.entryCount = 0;
@@ -173,7 +176,7 @@ WORD readDirectory(PanelState& state, char* directoryText) {
             grown = false;
             break;
         }
-        fillEntry(block.entries[count], found, name, programList);
+        fillEntry(block.handle, block.entries[count], found, name, programList);
         if (block.entries[count].kind == KIND_DIRECTORY) {
             ++directories;
         }

@@ -1,6 +1,8 @@
 // The selection of a listing.
 #include "core/listing_selection.h"
 
+#include "core/listing_sizes.h"
+
 int nextSelected(const PanelState& state, const FileEntry* entries, int previous) {
     if (state.selectedCount > 0) {
         for (int i = previous < 0 ? 0 : previous + 1; i < state.entryCount; ++i) {
@@ -50,7 +52,7 @@ void normaliseSelection(PanelState& state, FileEntry* entries) {
     state.selectionKind = directorySeen ? KIND_DIRECTORY : KIND_FILE;
 }
 
-DWORD selectedBytes(const PanelState& state) {
+uint64_t selectedBytes(const PanelState& state) {
     if (!state.entries || state.selectedCount == 0) {
         return 0;
     }
@@ -58,10 +60,10 @@ DWORD selectedBytes(const PanelState& state) {
     if (entries == nullptr) {
         return 0;
     }
-    DWORD sum = 0;
+    uint64_t sum = 0;
     for (int i = 0; i < state.entryCount; ++i) {
         if (entries[i].selected == 1) {
-            sum += entries[i].size;
+            sum += entrySize(state.entries, entries[i]);
         }
     }
     LocalUnlock(state.entries);

@@ -2,6 +2,8 @@
 // making it one kind, and the byte sum.
 #pragma once
 
+#include <cstdint>
+
 #include "core/listing_records.h"
 
 // The index of the next entry an operation applies to after `previous`, or -1 when none is left.
@@ -14,5 +16,5 @@ void clearSelection(PanelState& state, FileEntry* entries);
 // Keeps the kind of the first selected entry, unselects the others and recounts.
 void normaliseSelection(PanelState& state, FileEntry* entries);
 
-// Sum of the sizes of the selected entries, wrapping at 32 bits.
-DWORD selectedBytes(const PanelState& state);
+// Sum of the sizes of the selected entries (sizes of 4 GiB and more included).
+uint64_t selectedBytes(const PanelState& state);

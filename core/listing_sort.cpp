@@ -4,19 +4,24 @@
 #include <cstring>
 #include <utility>
 
+#include "core/listing_sizes.h"
+
 namespace {
 
-int compareNumbers(DWORD a, DWORD b) { return a < b ? -1 : a > b ? 1 : 0; }
+int compareNumbers(uint64_t a, uint64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
 
-// The primary and secondary key comparison, in ascending direction.
-int compareKeys(const FileEntry& a, const FileEntry& b, BYTE key) {
+// The primary and secondary key comparison, in ascending direction. Sizes of 4 GiB and more
+// are looked up in the listing's side table.
+int compareKeys(const FileEntry& a, const FileEntry& b, BYTE key, HLOCAL listing) {
     int c = 0;
     switch (key) {
     case SORT_NAME:
         c = std::strcmp(a.name, b.name);  // strcmp compares bytes as unsigned
         return c != 0 ? c : std::strcmp(a.extension, b.extension);
     case SORT_EXTENSION: c = std::strcmp(a.extension, b.extension); return c != 0 ? c : std::strcmp(a.name, b.name);
-    case SORT_SIZE: c = compareNumbers(a.size, b.size); return c != 0 ? c : std::strcmp(a.name, b.name);
+    case SORT_SIZE:
+        c = compareNumbers(entrySize(listing, a), entrySize(listing, b));
+        return c != 0 ? c : std::strcmp(a.name, b.name);
     case SORT_DATETIME:
         c = static_cast<int16_t>(a.date - b.date);
         if (c == 0) {
@@ -30,11 +35,29 @@ int compareKeys(const FileEntry& a, const FileEntry& b, BYTE key) {
 // Below this many entries a range is finished by insertion sort.
 constexpr ptrdiff_t INSERTION_LIMIT = 12;
 
+// The order of steps 1 and 2 of the comparison (kinds, then ".."), or 0 when the keys decide.
+int compareKindsAndUpDirectory(const FileEntry& a, const FileEntry& b) {
+    const int c = b.kind - a.kind;
+    if (c != 0 || (a.name[0] != '.' && b.name[0] != '.')) {
+        return c;
+    }
+    return static_cast<int8_t>(a.name[0]) - static_cast<int8_t>(b.name[0]);
+}
+
+int compareIn(HLOCAL listing, const FileEntry& a, const FileEntry& b, BYTE key, SortDirection direction) {
+    if (const int c = compareKindsAndUpDirectory(a, b); c != 0) {
+        return c;
+    }
+    const int c = compareKeys(a, b, key, listing);
+    return direction == SortDirection::Ascending ? c : -c;
+}
+
 struct Sorter {
     BYTE key;
     SortDirection direction;
+    HLOCAL listing;
 
-    int compare(const FileEntry& a, const FileEntry& b) const { return compareEntries(a, b, key, direction); }
+    int compare(const FileEntry& a, const FileEntry& b) const { return compareIn(listing, a, b, key, direction); }
 
     void insertionSort(FileEntry* a, ptrdiff_t lo, ptrdiff_t hi) const {
         for (ptrdiff_t i = lo + 1; i <= hi; ++i) {
@@ -87,26 +110,16 @@ struct Sorter {
 }  // namespace
 
 int compareEntries(const FileEntry& a, const FileEntry& b, BYTE key, SortDirection direction) {
-    int c = b.kind - a.kind;
-    if (c != 0) {
-        return c;
-    }
-    if (a.name[0] == '.' || b.name[0] == '.') {
-        c = static_cast<int8_t>(a.name[0]) - static_cast<int8_t>(b.name[0]);
-        if (c != 0) {
-            return c;
-        }
-    }
-    c = compareKeys(a, b, key);
-    return direction == SortDirection::Ascending ? c : -c;
+    return compareIn(HLOCAL(), a, b, key, direction);
 }
 
-void sortEntryArray(FileEntry* entries, size_t count, BYTE sortOrder) {
+void sortEntryArray(FileEntry* entries, size_t count, BYTE sortOrder, HLOCAL listing) {
     const BYTE key = sortOrder & SORT_KEY_MASK;
     if (key >= SORT_UNSORTED || count < 2) {
         return;
     }
-    const Sorter sorter{key, (sortOrder & SORT_ASCENDING) ? SortDirection::Ascending : SortDirection::Descending};
+    const Sorter sorter{key, (sortOrder & SORT_ASCENDING) ? SortDirection::Ascending : SortDirection::Descending,
+                        listing};
     sorter.quicksort(entries, 0, static_cast<ptrdiff_t>(count) - 1);
 }
 
@@ -118,6 +131,6 @@ void sortEntries(PanelState& state) {
     if (entries == nullptr) {
         return;
     }
-    sortEntryArray(entries, state.entryCount, state.sortOrder);
+    sortEntryArray(entries, state.entryCount, state.sortOrder, state.entries);
     LocalUnlock(state.entries);
 }

@@ -82,6 +82,7 @@ void jumpCursor(HWND list, PanelState& state, int vk) {
     default: break;
     }
     setFocusShown(list, state, true);
+    DrawShortInfo(GetParent(list));
 }
 
 // Space: toggles the cursor entry when it is of the selection's kind, then (from the keyboard)
@@ -188,6 +189,7 @@ void onFindEntry(HWND list, int start, const char* text) {
             UpdateWindow(list);
         }
         setFocusShown(list, state, true);
+        DrawShortInfo(context.panel());
     }
     if (state.selectedCount == 0) state.selectionKind = context.cursorEntry().kind;
 }

@@ -183,4 +183,5 @@ void onRButtonUp(HWND list, POINT point) {
     setFocusShown(list, state, false);
     state.cursorIndex = static_cast<WORD>(index);
     setFocusShown(list, state, true);
+    DrawShortInfo(context.panel());  // it names the cursor entry when nothing is selected
 }

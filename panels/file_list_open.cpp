@@ -45,6 +45,8 @@ void openDirectory(HWND list, const FileEntry& entry) {
         bool pathReady;
         if (entry.name[1] == '.') {
             remembered = cutLastComponent(path, left) == CUT_DONE;
+            // The parent vanished too: the nearest directory above that exists, cursor on top.
+            if (climbToExistingDirectory(state->drive, path)) remembered = false;
             pathReady = true;
         } else {
             char name[FULL_NAME_SIZE + 1];

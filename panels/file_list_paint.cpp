@@ -1,6 +1,9 @@
 // The file list's rows: their geometry, painting only the rows of the update area, the selection
 // shown by inverting, the focus rectangle, and the size change.
 //
+// Every text is clipped to its column, so a long name in the bold font or a wide size never runs
+// into the next column; a size whose digits do not fit shows in K, M or G (rounded up).
+//
 // The screen always shows the state: a row is painted whole (its band filled first, so a paint
 // without erasing is right too), a selection change inverts the row, and the focus rectangle is an
 // XOR frame drawn on the cursor row while FOCUS_SHOWN is set. Inverting and the focus frame are
@@ -12,7 +15,9 @@
 #include "core/app_state.h"
 #include "core/bitmap_cache.h"
 #include "core/listing_format.h"
+#include "core/listing_sizes.h"
 #include "panels/file_list_internal.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -22,47 +27,74 @@ constexpr int EXTENSION_COLUMN = 4;
 constexpr int SIZE_COLUMN = 9;
 constexpr int SIZE_DIGITS_END = 8;  // the digits end here, one character of gap follows
 constexpr int DATETIME_COLUMN = 15;
+constexpr int FLAGS_COLUMN = 5;  // four letters and the row's last character of room
 
 const char UPDIR_TEXT[] = "<Up-Dir>";
 const char DIR_TEXT[] = "<Dir>";
 
 bool isUpDirectory(const FileEntry& entry) { return entry.name[0] == '.' && entry.name[1] == '.'; }
 
+// What a paint of the rows needs besides the state.
+struct RowPaint {
+    HDC dc;
+    int h;  // the horizontal scroll position
+    RECT area;
+    char sizeUnits[SIZE_UNIT_COUNT + 1];
+};
+
+// A text drawn in the cell [left, right) of the row at y, clipped to it; right-aligned at `right`
+// with DT_RIGHT.
+void drawCell(HDC dc, int left, int right, int y, const char* text, int length, UINT align) {
+    RECT cell{left, y, right, y + listLineHeight()};
+    DrawText(dc, text, length, &cell, DT_SINGLELINE | DT_NOPREFIX | align);
+}
+
 // An OEM text of the listing, as the display shows it.
-void drawOemText(HDC dc, int x, int y, const char* oem) {
+void drawOemCell(HDC dc, int left, int right, int y, const char* oem) {
     char ansi[ENTRY_NAME_SIZE];
     std::snprintf(ansi, sizeof ansi, "%.*s", ENTRY_NAME_SIZE - 1, oem);
     OemToAnsi(ansi, ansi);
-    TextOut(dc, x, y, ansi, static_cast<int>(std::strlen(ansi)));
+    drawCell(dc, left, right, y, ansi, static_cast<int>(std::strlen(ansi)), DT_LEFT);
 }
 
-void drawRow(HDC dc, const PanelState& state, const FileEntry& entry, int row, int h, const RECT& area) {
+// The size in the first unit (bytes, K, M, G) whose text is at most `width` pixels wide.
+int sizeText(HDC dc, uint64_t size, const char* units, int width, char (&text)[SIZE_TEXT_SIZE]) {
+    int length = 0;
+    for (int unit = 0; unit <= SIZE_UNIT_COUNT; ++unit) {
+        length = formatSize(size, unit, units, text);
+        if (LOWORD(GetTextExtent(dc, text, length)) <= width) break;
+    }
+    return length;
+}
+
+void drawRow(const RowPaint& paint, const PanelState& state, const FileEntry& entry, int row) {
+    HDC dc = paint.dc;
     const int L = listLineHeight();
     const int C = listCharWidth();
     const int y = row * L;
-    const RECT band{area.left, y, area.right, y + L};
+    const RECT band{paint.area.left, y, paint.area.right, y + L};
     FillRect(dc, &band, HBRUSH(COLOR_WINDOW + 1));
 
-    const int x0 = (1 - h) * C;
+    const int x0 = (1 - paint.h) * C;
     int x = x0;
     if (state.displayOptions & DISP_SYMBOLS) {
         DrawBitmapAt(dc, x0 - 1, y + 1, GetBarBitmap(entry.symbol));
         x += app.symbolCellWidth;
     }
-    drawOemText(dc, x, y, entry.name);
+    drawOemCell(dc, x, x + NAME_COLUMN * C, y, entry.name);
     x += NAME_COLUMN * C;
-    drawOemText(dc, x, y, entry.extension);
+    drawOemCell(dc, x, x + EXTENSION_COLUMN * C, y, entry.extension);
     x += EXTENSION_COLUMN * C;
 
     if (state.displayOptions & DISP_SIZE) {
         if (entry.kind == KIND_DIRECTORY) {
             const char* text = isUpDirectory(entry) ? UPDIR_TEXT : DIR_TEXT;
-            TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
+            drawCell(dc, x, x + SIZE_COLUMN * C, y, text, static_cast<int>(std::strlen(text)), DT_LEFT);
         } else {
-            char digits[16];
-            const int n = std::snprintf(digits, sizeof digits, "%lu", static_cast<unsigned long>(entry.size));
-            const int width = LOWORD(GetTextExtent(dc, digits, n));
-            TextOut(dc, x + SIZE_DIGITS_END * C - width, y, digits, n);
+            char text[SIZE_TEXT_SIZE];
+            const int width = SIZE_DIGITS_END * C;
+            const int n = sizeText(dc, entrySize(state.entries, entry), paint.sizeUnits, width, text);
+            drawCell(dc, x, x + width, y, text, n, DT_RIGHT);
         }
         x += SIZE_COLUMN * C;
     }
@@ -73,7 +105,7 @@ void drawRow(HDC dc, const PanelState& state, const FileEntry& entry, int row, i
             char text[DATE_TEXT_SIZE + TIME_TEXT_SIZE + 1];
             const int n =
                 std::snprintf(text, sizeof text, "%s %s", formatEntryDate(entry, date), formatEntryTime(entry, time));
-            TextOut(dc, x, y, text, n);
+            drawCell(dc, x, x + DATETIME_COLUMN * C, y, text, n, DT_LEFT);
         }
         x += DATETIME_COLUMN * C;
     }
@@ -84,10 +116,10 @@ void drawRow(HDC dc, const PanelState& state, const FileEntry& entry, int row, i
             (entry.attributes & FA_HIDDEN) ? 'h' : '.',
             (entry.attributes & FA_SYSTEM) ? 's' : '.',
         };
-        TextOut(dc, x, y, letters, 4);
+        drawCell(dc, x, x + FLAGS_COLUMN * C, y, letters, 4, DT_LEFT);
     }
     if (entry.selected) {
-        const RECT r = rowRect(state, row, h);
+        const RECT r = rowRect(state, row, paint.h);
         InvertRect(dc, &r);
     }
 }
@@ -173,9 +205,11 @@ void onPaint(HWND list) {
             SetBkColor(dc, GetSysColor(COLOR_WINDOW));
             SetBkMode(dc, TRANSPARENT);
             const int h = GetScrollPos(list, SB_HORZ);
+            RowPaint paint{dc, h, ps.rcPaint, {}};
+            LoadString(app.instance, STR_SIZE_UNITS, paint.sizeUnits, sizeof paint.sizeUnits);
             const RowRange rows = rowsToPaint(state, ps.rcPaint);
             for (int index = rows.first; index < rows.end; ++index) {
-                drawRow(dc, state, context.entry(index), index - state.topIndex, h, ps.rcPaint);
+                drawRow(paint, state, context.entry(index), index - state.topIndex);
             }
             if (!isDragging(list) && (state.stateFlags & FOCUS_SHOWN)) {
                 const RECT r = rowRect(state, state.cursorIndex - state.topIndex, h);

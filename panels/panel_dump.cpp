@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/listing_sizes.h"
 #include "core/shared_ops.h"
 #include "panels/panel_window.h"
+#include "panels/panel_window_internal.h"
 #include "platform/automation.h"
 
 namespace {
@@ -53,7 +55,7 @@ std::string filterTextWord(const PanelState& state) {
     return quoteForDump(text);
 }
 
-void dumpEntry(std::ostream& out, const FileEntry& entry) {
+void dumpEntry(std::ostream& out, HLOCAL listing, const FileEntry& entry) {
     char line[192];
     const char attributes[] = {
         (entry.attributes & FA_ARCH) ? 'a' : '.',
@@ -63,10 +65,11 @@ void dumpEntry(std::ostream& out, const FileEntry& entry) {
         '\0',
     };
     std::snprintf(line, sizeof line,
-                  " size=%lu date=%04u-%02u-%02u time=%02u:%02u:%02u attr=%s kind=%s symbol=%s selected=%u",
-                  static_cast<unsigned long>(entry.size), 1980u + (entry.date >> 9), (entry.date >> 5) & 0x0Fu,
-                  entry.date & 0x1Fu, entry.time >> 11, (entry.time >> 5) & 0x3Fu, (entry.time & 0x1Fu) * 2, attributes,
-                  kindWord(entry.kind), symbolWord(entry.symbol).c_str(), static_cast<unsigned>(entry.selected));
+                  " size=%llu date=%04u-%02u-%02u time=%02u:%02u:%02u attr=%s kind=%s symbol=%s selected=%u",
+                  static_cast<unsigned long long>(entrySize(listing, entry)), 1980u + (entry.date >> 9),
+                  (entry.date >> 5) & 0x0Fu, entry.date & 0x1Fu, entry.time >> 11, (entry.time >> 5) & 0x3Fu,
+                  (entry.time & 0x1Fu) * 2, attributes, kindWord(entry.kind), symbolWord(entry.symbol).c_str(),
+                  static_cast<unsigned>(entry.selected));
     out << "  entry name=" << quoteOem(entry.name, sizeof entry.name)
         << " ext=" << quoteOem(entry.extension, sizeof entry.extension) << line << "\n";
 }
@@ -91,13 +94,14 @@ void dumpPanel(std::ostream& out, HWND panel) {
         (state->stateFlags & FOCUS_SHOWN) != 0, state->sortOrder, state->filterMode);
     out << " drive=" << (state->drive != '\0' ? std::string(1, state->drive) : std::string("-"))
         << " path=" << quoteOem(state->path, sizeof state->path) << line
-        << " filtertext=" << filterTextWord(*state.get()) << "\n";
+        << " filtertext=" << filterTextWord(*state.get())
+        << " info=" << quoteForDump(panel_window::shortInfoOf(*state.get()).text) << "\n";
     const auto* entries = state->entries ? static_cast<const FileEntry*>(LocalLock(state->entries)) : nullptr;
     if (entries == nullptr) {
         return;
     }
     for (WORD i = 0; i < state->entryCount; ++i) {
-        dumpEntry(out, entries[i]);
+        dumpEntry(out, state->entries, entries[i]);
     }
     LocalUnlock(state->entries);
 }

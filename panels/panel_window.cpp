@@ -6,6 +6,7 @@
 
 #include "core/app_state.h"
 #include "core/listing_format.h"
+#include "core/listing_sizes.h"
 #include "core/message_service.h"
 #include "core/panel_section.h"
 #include "panels/panel_dump.h"
@@ -81,6 +82,7 @@ LRESULT onNcDestroy(HWND panel) {
         {
             LockedPanelState state(handle);
             if (state && state->entries) {
+                forgetEntrySizes(state->entries);
                 LocalFree(state->entries);
             }
         }

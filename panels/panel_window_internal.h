@@ -21,11 +21,17 @@ void onMdiActivate(HWND panel, bool activated);
 // Tells the drive bar to mark the button of `drive` (a lower-case letter).
 void markDriveOnBar(char drive);
 
-// panel_window_shortinfo.cpp: the short-info line into a DC of the panel, and its text
-// ("1.234 Bytes in 2 Files", "1 selected directory").
+// panel_window_shortinfo.cpp: the short-info line into a DC of the panel, and what it shows: the
+// selection ("1.234 Bytes in 2 Files", "1 selected directory") in red, or without one the cursor
+// entry's host name when its DOS name is an alias, in the window text colour; else nothing.
 void drawShortInfo(HWND panel, HDC dc);
-constexpr int SHORT_INFO_SIZE = 96;
-int shortInfoText(const PanelState& state, char (&line)[SHORT_INFO_SIZE]);
+constexpr int SHORT_INFO_SIZE = 256;  // a host name of 255 bytes and its end
+struct ShortInfo {
+    char text[SHORT_INFO_SIZE] = {};
+    int length = 0;
+    COLORREF color = 0;
+};
+ShortInfo shortInfoOf(const PanelState& state);
 
 // panel_window.cpp: moves the list over the client area, above the short-info line when shown.
 void layoutPanel(HWND panel);

@@ -38,6 +38,22 @@ void adoptCurrentDirectory(PanelState& state) {
     std::strcpy(state.path, text + 2);
 }
 
+// The drive's current directory vanished with the panel's: it becomes the directory the panel
+// climbed to, so that the next re-read and the file operations find themselves there too.
+void repairCurrentDirectory(const PanelState& state) {
+    char current[PANEL_PATH_SIZE] = {};
+    if (dosGetCurrentDirectory(state.drive - 'a' + 1, current) != 0) {
+        return;
+    }
+    char path[PANEL_PATH_SIZE + 2];
+    std::snprintf(path, sizeof path, "\\%s", current);
+    if (!addTrailingBackslash(path) || directoryExists(state.drive, path)) {
+        return;
+    }
+    char text[DIRECTORY_TEXT_SIZE];
+    changeToPanelDirectory(&state, text, CHANGE_DIRECTORY);
+}
+
 // The directory text and the filter: "*.*" without a filter, else the template (for the program
 // filter its first extension).
 void setTitle(HWND panel, const PanelState& state, const char* directory) {
@@ -78,6 +94,10 @@ LRESULT onReread(HWND panel, bool adoptCurrentDirectoryFirst, bool markDriveBar)
         }
         if (adoptCurrentDirectoryFirst) {
             adoptCurrentDirectory(*state.get());
+        }
+        // A directory deleted from outside: the nearest one above it that exists.
+        if (climbToExistingDirectory(state->drive, state->path)) {
+            repairCurrentDirectory(*state.get());
         }
         char text[DIRECTORY_TEXT_SIZE];
         std::snprintf(text, sizeof text, "%c:%.*s", state->drive, PANEL_PATH_SIZE - 1, state->path);

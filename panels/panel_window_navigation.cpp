@@ -1,5 +1,5 @@
 // Going to the root of the active panel's drive and up one level, with the cursor put on the
-// directory just left.
+// directory just left (on the first entry when the parent had vanished too).
 #include <cstring>
 
 #include "core/listing_paths.h"
@@ -57,6 +57,10 @@ void goUpOneLevel(HWND panel) {
         LockedPanelState state(panel);
         if (!state || cutLastComponent(state->path, left) != CUT_DONE) {
             return;
+        }
+        // The parent vanished too: the nearest directory above that exists, cursor on top.
+        if (climbToExistingDirectory(state->drive, state->path)) {
+            left[0] = '\0';
         }
     }
     showNewPath(panel, left);

@@ -78,7 +78,7 @@ struct DosFindData {
     uint8_t attribute;  // DOS attribute byte of the entry
     uint16_t time;      // last-write time: bits 0-4 seconds/2, 5-10 minutes, 11-15 hours
     uint16_t date;      // last-write date: bits 0-4 day, 5-8 month, 9-15 years since 1980
-    uint32_t size;      // size in bytes; 0xFFFFFFFF for files of 4 GiB or more
+    uint32_t size;      // size in bytes; 0xFFFFFFFF for files of 4 GiB or more (dosFoundSize)
     char name[13];      // "NAME.EXT", upper case, NUL-terminated
 };
 #pragma pack(pop)
@@ -160,6 +160,11 @@ int dosDelete(const char* path);
 // 42h: moves the file position by `offset` from `origin` (DOS_SEEK_...) and reports the new
 // position; a position before the start gives 131, one beyond 4 GiB - 1 gives 1.
 int dosSeek(uint16_t handle, int32_t offset, uint8_t origin, uint32_t& position);
+// Extension (as the long-name services of later DOS versions): the host name of the entry `path`
+// names, in the display's (ANSI) character set with "_" for each character it lacks, into
+// `buffer` (`size` bytes, cut to fit); `aliased` tells whether the entry's DOS name is an alias
+// (the host name is no DOS name, or another entry holds its DOS form). 0, 2, 3 or 15.
+int dosGetLongName(const char* path, char* buffer, size_t size, bool& aliased);
 // 4300h: the attribute byte of a file or directory.
 int dosGetAttributes(const char* path, uint8_t& attributes);
 // 4301h: sets read-only, hidden, system and archive; 5 for the directory or label bit on a file,
@@ -195,6 +200,9 @@ uint32_t dosMappedDrives();
 int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data);
 // 4Fh: the next match of the search held in `data`; 18 when there is none (the search then ends).
 int dosFindNext(DosFindData& data);
+// Extension of 4Eh/4Fh: the full size of the entry last delivered into `data`, which the reserved
+// bytes carry (up to 2^48 - 1) where the size field stops at 0xFFFFFFFF.
+uint64_t dosFoundSize(const DosFindData& data);
 
 // 2Ah: today's date (local time).
 void dosGetDate(DosDate& date);

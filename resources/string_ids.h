@@ -137,6 +137,10 @@ constexpr UINT STR_SELECTED_DIRECTORIES = 194;  // " selected directories"
 constexpr UINT STR_FILE = 195;                  // " File"
 constexpr UINT STR_SELECTED_DIRECTORY = 196;    // " selected directory"
 
+// The file list's size column: the units of sizes too wide for it, in this order (2^10, 2^20
+// and 2^30 bytes).
+constexpr UINT STR_SIZE_UNITS = 197;  // "KMG"
+
 // Information reports: captions, labels and value names.
 constexpr UINT STR_DIRECTORY_INFO = 224;      // "Directory info"
 constexpr UINT STR_TREE_INFO = 225;           // "Tree info"
@@ -179,5 +183,6 @@ constexpr UINT INFO_FIRST_POPUP = 257;  // + the popup's index in the popup tabl
 constexpr UINT INFO_CHANGE_FAST = 265;  // "Change fast menu"
 constexpr UINT INFO_COMMAND_OFFSET = 256;
 
-// The information text of a fixed command (CMD_FIRST_FIXED to CMD_LAST_FIXED).
+// The information text of a fixed command (CMD_FIRST_FIXED to CMD_LAST_FIXED) and of a drive
+// command (CMD_FIRST_DRIVE to CMD_LAST_DRIVE, "Change to drive A:" ...).
 constexpr UINT commandInfoText(UINT command) { return command + INFO_COMMAND_OFFSET; }

@@ -132,6 +132,7 @@ constexpr StringTableEntry programStringTable[] = {
     {STR_SELECTED_DIRECTORIES, " selected directories"},
     {STR_FILE, " File"},
     {STR_SELECTED_DIRECTORY, " selected directory"},
+    {STR_SIZE_UNITS, "KMG"},
 
     // Information reports: captions, labels and value names.
     {STR_DIRECTORY_INFO, "Directory info"},
@@ -230,6 +231,33 @@ constexpr StringTableEntry programStringTable[] = {
     {commandInfoText(CMD_NO_FILTER), "Display all files"},
     {commandInfoText(CMD_PROGRAMS_FILTER), "Display only COM,EXE and PIF files"},
     {commandInfoText(CMD_TEMPLATE_FILTER), "Display with filter"},
+    // The drive bar's buttons.
+    {commandInfoText(driveCommand(1)), "Change to drive A:"},
+    {commandInfoText(driveCommand(2)), "Change to drive B:"},
+    {commandInfoText(driveCommand(3)), "Change to drive C:"},
+    {commandInfoText(driveCommand(4)), "Change to drive D:"},
+    {commandInfoText(driveCommand(5)), "Change to drive E:"},
+    {commandInfoText(driveCommand(6)), "Change to drive F:"},
+    {commandInfoText(driveCommand(7)), "Change to drive G:"},
+    {commandInfoText(driveCommand(8)), "Change to drive H:"},
+    {commandInfoText(driveCommand(9)), "Change to drive I:"},
+    {commandInfoText(driveCommand(10)), "Change to drive J:"},
+    {commandInfoText(driveCommand(11)), "Change to drive K:"},
+    {commandInfoText(driveCommand(12)), "Change to drive L:"},
+    {commandInfoText(driveCommand(13)), "Change to drive M:"},
+    {commandInfoText(driveCommand(14)), "Change to drive N:"},
+    {commandInfoText(driveCommand(15)), "Change to drive O:"},
+    {commandInfoText(driveCommand(16)), "Change to drive P:"},
+    {commandInfoText(driveCommand(17)), "Change to drive Q:"},
+    {commandInfoText(driveCommand(18)), "Change to drive R:"},
+    {commandInfoText(driveCommand(19)), "Change to drive S:"},
+    {commandInfoText(driveCommand(20)), "Change to drive T:"},
+    {commandInfoText(driveCommand(21)), "Change to drive U:"},
+    {commandInfoText(driveCommand(22)), "Change to drive V:"},
+    {commandInfoText(driveCommand(23)), "Change to drive W:"},
+    {commandInfoText(driveCommand(24)), "Change to drive X:"},
+    {commandInfoText(driveCommand(25)), "Change to drive Y:"},
+    {commandInfoText(driveCommand(26)), "Change to drive Z:"},
 };
 
 const size_t programStringTableSize = sizeof programStringTable / sizeof programStringTable[0];

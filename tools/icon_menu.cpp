@@ -4,11 +4,20 @@
 // left, a two-pixel dark gray shadow at the right and bottom); pressed, the button shows a shadow
 // at the top and left and the picture's content one pixel further down and right, like a Windows
 // button. A button with a paint procedure shows pressed inverted.
+//
+// While Menu Information is on, the button under the mouse tells what it does on the frame's
+// menu-information line, as a menu item does; the text goes when the mouse leaves the button or
+// the bar. The platform sends no message when the mouse leaves a window, so a timer looks after
+// the mouse while a bar shows a text.
 #include "tools/icon_menu.h"
 
 #include <algorithm>
 
+#include "core/app_state.h"
 #include "core/bitmap_cache.h"
+#include "core/menu_info.h"
+#include "resources/command_ids.h"
+#include "resources/string_ids.h"
 
 namespace {
 
@@ -20,6 +29,12 @@ struct PressTracking {
 };
 
 PressTracking press;
+
+// The bar's window word of the information text it shows on the menu-information line (0 for
+// none), and the timer that looks after the mouse meanwhile.
+constexpr int WORD_INFO_TEXT = 2;
+constexpr UINT HOVER_TIMER = 1;
+constexpr UINT HOVER_INTERVAL = 100;
 
 // The bar's state and buttons, locked for the length of one message.
 class LockedMenu {
@@ -120,6 +135,48 @@ void redrawButton(HWND hwnd, LockedMenu& menu, int index, bool pressed) {
 
 bool tracksIn(HWND hwnd) { return press.tracking && press.bar == hwnd; }
 
+// The text of a button's command on the menu-information line: a menu command's own (its id +
+// 256), a drive's (the same rule), the row text of the commands the menu does not hold and the
+// text of the popup that the popup commands open.
+UINT barInfoText(WORD command) {
+    switch (command) {
+    case CMD_ROOT: return STR_CHANGE_TO_ROOT;
+    case CMD_PARENT: return STR_CHANGE_TO_UPDIR;
+    case CMD_SELECT_ALL: return STR_SELECT_ALL;
+    case CMD_UNSELECT_ALL: return STR_UNSELECT_ALL;
+    case CMD_CHANGE_FAST_POPUP: return INFO_CHANGE_FAST;
+    case CMD_FILTER_POPUP: return INFO_FIRST_POPUP + POPUP_FILTER;
+    case CMD_SORT_POPUP: return INFO_FIRST_POPUP + POPUP_SORT;
+    default: break;
+    }
+    const bool fixed = command >= CMD_FIRST_FIXED && command <= CMD_LAST_FIXED;
+    const bool drive = command >= CMD_FIRST_DRIVE && command <= CMD_LAST_DRIVE;
+    return fixed || drive ? commandInfoText(command) : 0;
+}
+
+// Shows `text` on the menu-information line for this bar (0 clears what the bar showed).
+void showHoverText(HWND hwnd, UINT text) {
+    const UINT shown = GetWindowWord(hwnd, WORD_INFO_TEXT);
+    SetWindowWord(hwnd, WORD_INFO_TEXT, static_cast<WORD>(text));
+    if (text != 0) {
+        if (shown == 0) SetTimer(hwnd, HOVER_TIMER, HOVER_INTERVAL, nullptr);
+        if (app.lastInfoText != text) ShowMenuInfo(GetParent(hwnd), static_cast<int>(text));
+        return;
+    }
+    KillTimer(hwnd, HOVER_TIMER);
+    // Only the bar's own text goes: a menu may have put another there since.
+    if (shown != 0 && app.lastInfoText == shown) ShowMenuInfo(GetParent(hwnd), 0);
+}
+
+// The information text of the button under a client point, 0 for none.
+UINT hoverTextAt(HWND hwnd, POINT point) {
+    if (!(app.options & OPTION_MENU_INFORMATION)) return 0;
+    LockedMenu menu(hwnd);
+    if (!menu) return 0;
+    const int index = iconMenuHitTest(menu.state(), point);
+    return index == -1 ? 0 : barInfoText(menu.button(index).commandId);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Message handlers
 
@@ -131,6 +188,7 @@ LRESULT onCreate(HWND hwnd, const CREATESTRUCT* create) {
 
 void onDestroy(HWND hwnd) {
     if (press.bar == hwnd) press = PressTracking{};
+    showHoverText(hwnd, 0);
     const HLOCAL handle = GetWindowWord(hwnd, 0);
     if (auto* state = static_cast<IconMenuState*>(LocalLock(handle))) {
         LocalFree(state->buttons);
@@ -229,6 +287,7 @@ void onButtonDown(HWND hwnd, POINT point) {
 }
 
 void onMouseMove(HWND hwnd, POINT point) {
+    showHoverText(hwnd, hoverTextAt(hwnd, point));
     if (!tracksIn(hwnd)) return;
     LockedMenu menu(hwnd);
     if (!menu) return;
@@ -237,6 +296,14 @@ void onMouseMove(HWND hwnd, POINT point) {
     if (press.pressed != -1) redrawButton(hwnd, menu, press.pressed, false);
     if (under != -1) redrawButton(hwnd, menu, under, true);
     press.pressed = under;
+}
+
+// While the bar shows a text: the mouse left it when the window under the mouse is another one.
+void onHoverTimer(HWND hwnd) {
+    POINT point;
+    GetCursorPos(&point);
+    if (WindowFromPoint(point) == hwnd) return;
+    showHoverText(hwnd, 0);
 }
 
 void onButtonUp(HWND hwnd) {
@@ -353,6 +420,7 @@ LRESULT ICONMENUWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: onButtonDown(hwnd, MAKEPOINT(lParam)); return 0;
     case WM_MOUSEMOVE: onMouseMove(hwnd, MAKEPOINT(lParam)); return 0;
     case WM_LBUTTONUP: onButtonUp(hwnd); return 0;
+    case WM_TIMER: onHoverTimer(hwnd); return 0;
     case ICM_SIZEQUERY: return onSizeQuery(hwnd, LOWORD(lParam));
     case ICM_MARK: onMark(hwnd, static_cast<WORD>(wParam)); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);

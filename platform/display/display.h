@@ -92,6 +92,10 @@ public:
 
     // Minimises or restores the host window with the program's frame.
     virtual void setMinimized(bool minimized) = 0;
+
+    // The host window's title: the caption of the program's main window (ANSI). Called often; a
+    // display acts only on a change.
+    virtual void setTitle(const std::string& ansi) = 0;
 };
 
 // The display of the run; null until one is installed.

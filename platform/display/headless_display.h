@@ -29,6 +29,7 @@ public:
     std::string clipboardText() const override { return clipboard_; }
     void setClipboardText(const std::string& ansi) override { clipboard_ = ansi; }
     void setMinimized(bool minimized) override { minimized_ = minimized; }
+    void setTitle(const std::string& ansi) override { title_ = ansi; }
 
     // --- Input and time
     void push(const InputEvent& event) { queue_.push_back(event); }
@@ -47,6 +48,8 @@ public:
     int cursorId() const { return cursorId_; }
     const std::vector<unsigned>& beeps() const { return beeps_; }
     bool minimized() const { return minimized_; }
+    // The title a host window would show.
+    const std::string& title() const { return title_; }
     int presentCount() const { return presents_; }
 
 private:
@@ -62,5 +65,6 @@ private:
     std::vector<unsigned> beeps_;
     std::string clipboard_;
     bool minimized_ = false;
+    std::string title_;
     int presents_ = 0;
 };

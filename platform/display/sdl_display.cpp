@@ -10,13 +10,13 @@
 //   - resizing the host window resizes the logical screen (window size / zoom);
 //   - minimising and restoring in both directions, reported only when the state changes;
 //   - closing the window is a Quit event;
+//   - the host window's title follows the caption of the program's main window;
 //   - the host clipboard as ANSI text (CR LF inside, LF on the host);
 //   - cursors as SDL cursors (colour, or monochrome when the cursor inverts), cached per id;
 //   - the beep (sdl_sound.cpp).
 // What it leaves out on purpose:
 //   - high-DPI scaling other than the zoom, full-screen mode, several host windows;
 //   - mouse buttons beyond the middle one, horizontal wheel movement, touch and game controllers;
-//   - the host window's title following the frame's caption (the caption is drawn on the screen).
 #include "platform/display/sdl_display.h"
 
 #include <SDL.h>
@@ -29,6 +29,7 @@
 #include "platform/display/host_settings.h"
 #include "platform/display/sdl_keys.h"
 #include "platform/display/sdl_sound.h"
+#include "platform/display/sdl_video_driver.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/charset.h"
 
@@ -44,6 +45,7 @@ struct SdlDisplay::State {
     uint32_t start = 0;
     bool exposed = true;
     bool minimized = false;
+    std::string title;  // ANSI, as the window manager gives it
 
     std::deque<InputEvent> queue;
     bool keyDownPending = false;  // the queue's last event is a key press that may get its text
@@ -252,21 +254,34 @@ SDL_Cursor* SdlDisplay::State::makeCursor(const CursorImage& c) const {
     return cursor;
 }
 
-std::unique_ptr<SdlDisplay> SdlDisplay::open(const SdlDisplayOptions& options, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+namespace {
+
+// Starts SDL's video on the first driver of videoDriversToTry that works; false with the error
+// of the last one, or a line of our own when there is no display at all.
+bool initVideo(std::string& error) {
+    const VideoEnvironment environment = currentVideoEnvironment();
+    const std::vector<std::string> drivers = videoDriversToTry(environment);
+    error = "no X11 or Wayland display to open a window on";
+    for (const std::string& driver : drivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            // SDL's offscreen and dummy drivers show a window nobody sees: only when asked for.
+            const char* current = SDL_GetCurrentVideoDriver();
+            const bool invisible =
+                current && (SDL_strcmp(current, "offscreen") == 0 || SDL_strcmp(current, "dummy") == 0);
+            if (!invisible || !environment.requested.empty()) return true;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            continue;
+        }
         error = SDL_GetError();
-        return nullptr;
     }
-    // Without any display SDL falls back to its offscreen or dummy driver, whose window nobody
-    // sees; unless one of them was asked for by SDL_VIDEODRIVER there is no display.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (!requested || !*requested) &&
-        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        error = "no X11 or Wayland display to open a window on";
-        return nullptr;
-    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::open(const SdlDisplayOptions& options, std::string& error) {
+    if (!initVideo(error)) return nullptr;
     auto s = std::make_unique<State>();
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 1024, 768};
@@ -405,6 +420,12 @@ std::string SdlDisplay::clipboardText() const {
 
 void SdlDisplay::setClipboardText(const std::string& ansi) {
     SDL_SetClipboardText(charset::ansiToUtf8(toHostLines(ansi)).c_str());
+}
+
+void SdlDisplay::setTitle(const std::string& ansi) {
+    if (ansi == state_->title) return;
+    state_->title = ansi;
+    SDL_SetWindowTitle(state_->window, charset::ansiToUtf8(ansi).c_str());
 }
 
 void SdlDisplay::setMinimized(bool minimized) {

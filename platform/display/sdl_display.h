@@ -24,6 +24,7 @@ public:
     std::string clipboardText() const override;
     void setClipboardText(const std::string& ansi) override;
     void setMinimized(bool minimized) override;
+    void setTitle(const std::string& ansi) override;
 
     int zoom() const;
 

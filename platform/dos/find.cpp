@@ -22,10 +22,14 @@ constexpr size_t kMaxSearches = 128;
 constexpr uint32_t kCheck = 0x5A4E4653;
 constexpr uint8_t kLookedAtAttributes = FA_HIDDEN | FA_SYSTEM | FA_DIREC;
 
-// The record's reserved bytes: drive (1 = A), the pattern in its 11-byte form, the attribute
-// mask (as DOS keeps them), then the search number and a check of it.
+// The record's reserved bytes: drive (1 = A), the delivered entry's full size (48 bits; the size
+// field stops at 0xFFFFFFFF), the attribute mask (as DOS keeps it), then the search number and a
+// check of it.
 constexpr size_t kDriveByte = 0;
-constexpr size_t kPatternBytes = 1;
+constexpr size_t kSizeBytes = 1;
+constexpr size_t kSizeByteCount = 6;
+constexpr uint64_t kLargestFullSize = (uint64_t(1) << 48) - 1;
+constexpr uint64_t kLargestSize = 0xFFFFFFFFu;
 constexpr size_t kMaskByte = 12;
 constexpr size_t kIdBytes = 13;
 constexpr size_t kCheckBytes = 17;
@@ -132,7 +136,9 @@ void deliver(std::list<Search>::iterator it, DosFindData& data) {
     data.attribute = match.info.attributes;
     data.time = match.info.time;
     data.date = match.info.date;
-    data.size = match.info.size;
+    data.size = static_cast<uint32_t>(std::min(match.info.size, kLargestSize));
+    const uint64_t full = std::min(match.info.size, kLargestFullSize);
+    for (size_t i = 0; i < kSizeByteCount; ++i) data.reserved[kSizeBytes + i] = static_cast<uint8_t>(full >> (8 * i));
     std::memset(data.name, 0, sizeof data.name);
     std::memcpy(data.name, match.name.data(), std::min(match.name.size(), sizeof data.name - 1));
     advance(*it);
@@ -188,7 +194,6 @@ int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) 
     if (!search.next) return DOSERR_NO_MORE_FILES;
 
     data.reserved[kDriveByte] = static_cast<uint8_t>(dir.drive + 1);
-    std::memcpy(data.reserved + kPatternBytes, pattern->data(), pattern->size());
     data.reserved[kMaskByte] = attributes;
     SearchTable& t = table();
     if (t.searches.size() >= kMaxSearches) t.searches.pop_back();
@@ -196,6 +201,13 @@ int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) 
     t.searches.push_front(std::move(search));
     deliver(t.searches.begin(), data);
     return 0;
+}
+
+uint64_t dosFoundSize(const DosFindData& data) {
+    if (data.size != kLargestSize) return data.size;
+    uint64_t full = 0;
+    for (size_t i = 0; i < kSizeByteCount; ++i) full |= uint64_t(data.reserved[kSizeBytes + i]) << (8 * i);
+    return std::max(full, kLargestSize);
 }
 
 int dosFindNext(DosFindData& data) {

@@ -2,9 +2,11 @@
 //
 // What works:
 // - Every entry of the folder tree under an 8.3 name: its own when it is one (upper-cased OEM),
-//   else a stable alias (name_table.h). Lookups ignore case; new names are created lower case.
-// - Attributes (host_attributes.h), dates in local time at 2-second resolution, sizes up to
-//   4 GiB - 1 (bigger files are listed as 0xFFFFFFFF bytes and cannot be opened).
+//   else an alias (name_assign.h), kept for the run (name_table.h). Lookups ignore case; new
+//   names are created lower case (upper case when a lower-case host entry holds an alias).
+// - Attributes (host_attributes.h), dates in local time at 2-second resolution, sizes as they are
+//   (the search reports 4 GiB and more beside its 32-bit field); files of 4 GiB or more cannot be
+//   opened.
 // - Confinement: every path is walked from the root one component at a time without following
 //   symbolic links, so no service leaves the folder. A symbolic link whose target (all links
 //   resolved) is a regular file inside the folder stands for that file; every other link (to a
@@ -16,7 +18,6 @@
 //
 // Deliberately absent:
 // - Sharing modes and locks: two handles on one file simply share it.
-// - Host entries whose alias collides with a name already taken are invisible (name_table.h).
 // - Reading or writing beyond 4 GiB - 1, volume label changes, creating labels.
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -44,12 +45,12 @@ namespace {
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Opening a special file must neither block nor take a terminal.
 constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-// The largest size DOS can hold; bigger files are listed with it and cannot be opened.
+// The largest size DOS can hold; bigger files cannot be opened.
 constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
 
-uint32_t dosSize(const struct stat& st) {
+uint64_t dosSize(const struct stat& st) {
     if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
-    return static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(st.st_size), kLargestSize));
+    return static_cast<uint64_t>(st.st_size);
 }
 
 EntryInfo infoFromStat(const struct stat& st, uint8_t attributes) {
@@ -423,6 +424,14 @@ public:
         return infoFromStat(st, FA_LABEL);
     }
 
+    int entryHostName(const DosPath& entry, std::string& hostName) override {
+        Located at;
+        if (const int error = locate(entry, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        hostName = at.hostName;
+        return 0;
+    }
+
     std::optional<std::string> hostPath(const DosPath& entry) override {
         if (entry.empty()) return root_;
         Located at;
@@ -533,8 +542,19 @@ private:
             at.exists = ::fstatat(at.dir.get(), at.hostName.c_str(), &at.st, AT_SYMLINK_NOFOLLOW) == 0;
             if (at.exists) return 0;
         }
-        at.hostName = newHostName(at.dosName);
+        at.hostName = freeHostName(at.dir.get(), at.dosName);
         return 0;
+    }
+
+    // The host name a new entry of a free DOS name gets: lower case, or upper case when a host
+    // entry of the lower-case name exists under another DOS name ("NOTES.TXT" after "notes.txt"
+    // became NOT~K3Z9.TXT beside a host "NOTES.TXT" that was deleted since).
+    static std::string freeHostName(int dirFd, const std::string& dosName) {
+        std::string hostName = newHostName(dosName);
+        struct stat st {};
+        if (::fstatat(dirFd, hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return hostName;
+        std::string upper = charset::oemToUtf8(dosName);
+        return ::fstatat(dirFd, upper.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ? upper : hostName;
     }
 
     std::string root_;

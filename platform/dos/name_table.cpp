@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <ctime>
 #include <list>
-#include <unordered_set>
+#include <map>
 
 namespace dos {
 namespace {
@@ -30,12 +30,17 @@ struct CachedTable {
     time_t validAt;  // when the table was last known to match the directory
     std::shared_ptr<NameTable> table;
     int64_t readAt = 0;  // when the directory was read, on the monotonic clock (ms)
+    bool stale = false;  // to be read again before it is used
 
     bool racy() const { return std::max(modified.tv_sec, changed.tv_sec) + stampMargin > validAt; }
 };
 
+using DirectoryKey = std::pair<dev_t, ino_t>;
+
 struct TableCache {
     std::list<CachedTable> tables;  // most recently used first
+    // The names handed out in directories whose tables left the cache.
+    std::map<DirectoryKey, HandedOutNames> handedOut;
 };
 
 TableCache& cache() {
@@ -57,7 +62,22 @@ int64_t monotonicMs() {
     return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-std::shared_ptr<NameTable> readTable(int dirFd) {
+// The age of an entry, for the claimants of a contested name.
+EntryAge ageOf(int dirFd, const std::string& hostName) {
+    EntryAge age;
+    struct statx st {};
+    if (::statx(dirFd, hostName.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_BTIME | STATX_INO, &st) != 0)
+        return age;
+    age.inode = st.stx_ino;
+    if (st.stx_mask & STATX_BTIME) {
+        age.hasBirth = true;
+        age.birthSeconds = st.stx_btime.tv_sec;
+        age.birthNanoseconds = st.stx_btime.tv_nsec;
+    }
+    return age;
+}
+
+std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous) {
     const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0) return nullptr;
     DIR* dir = ::fdopendir(copy);
@@ -76,43 +96,63 @@ std::shared_ptr<NameTable> readTable(int dirFd) {
         errno = saved;
         return nullptr;
     }
-    return std::make_shared<NameTable>(buildNameTable(std::move(names)));
+    const AgeOf age = [dirFd](const std::string& hostName) { return ageOf(dirFd, hostName); };
+    return std::make_shared<NameTable>(assignNames(std::move(names), previous, age));
 }
 
-// The cache entry of a directory (moved to the front), or null; drops an entry whose directory
-// changed since.
+// The cache entry of a directory (moved to the front), or null. An entry whose directory changed
+// since is marked stale.
 CachedTable* cached(const struct stat& st) {
     std::list<CachedTable>& tables = cache().tables;
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         if (it->device != st.st_dev || it->inode != st.st_ino) continue;
-        if (!sameTime(it->modified, st.st_mtim) || !sameTime(it->changed, st.st_ctim)) {
-            tables.erase(it);
-            return nullptr;
-        }
+        if (!sameTime(it->modified, st.st_mtim) || !sameTime(it->changed, st.st_ctim)) it->stale = true;
         tables.splice(tables.begin(), tables, it);
         return &tables.front();
     }
     return nullptr;
 }
 
-// Reads the directory and caches the table.
+// Keeps the names of the least recently used table in the compact form and lets the table go.
+void evictLast() {
+    TableCache& c = cache();
+    const CachedTable& last = c.tables.back();
+    c.handedOut[{last.device, last.inode}] = handedOutNames(*last.table);
+    c.tables.pop_back();
+}
+
+// Reads the directory and caches the table, keeping the names handed out before.
 CachedTable* reread(int dirFd) {
     const time_t readAt = now();
     struct stat st {};
     if (::fstat(dirFd, &st) != 0) return nullptr;
-    std::shared_ptr<NameTable> table = readTable(dirFd);
-    if (!table) return nullptr;
-    std::list<CachedTable>& tables = cache().tables;
-    tables.remove_if([&](const CachedTable& c) { return c.device == st.st_dev && c.inode == st.st_ino; });
-    tables.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, readAt, std::move(table), monotonicMs()});
-    if (tables.size() > kCacheSize) tables.pop_back();
-    return &tables.front();
+    TableCache& c = cache();
+    const DirectoryKey key{st.st_dev, st.st_ino};
+    HandedOutNames previous;
+    const auto old = std::find_if(c.tables.begin(), c.tables.end(),
+                                  [&](const CachedTable& t) { return t.device == st.st_dev && t.inode == st.st_ino; });
+    if (old != c.tables.end()) {
+        previous = handedOutNames(*old->table);
+    } else if (const auto kept = c.handedOut.find(key); kept != c.handedOut.end()) {
+        previous = std::move(kept->second);
+        c.handedOut.erase(kept);
+    }
+    std::shared_ptr<NameTable> table = readTable(dirFd, &previous);
+    if (!table) {
+        if (old == c.tables.end() && !previous.empty()) c.handedOut[key] = std::move(previous);
+        return nullptr;
+    }
+    if (old != c.tables.end()) c.tables.erase(old);
+    c.tables.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, readAt, std::move(table), monotonicMs()});
+    if (c.tables.size() > kCacheSize) evictLast();
+    return &c.tables.front();
 }
 
 CachedTable* tableOf(int dirFd) {
     struct stat st {};
     if (::fstat(dirFd, &st) != 0) return nullptr;
-    if (CachedTable* entry = cached(st)) return entry;
+    CachedTable* entry = cached(st);
+    if (entry && !entry->stale) return entry;
     return reread(dirFd);
 }
 
@@ -133,8 +173,9 @@ NameTable* editable(int dirFd, const struct stat& before) {
     return nullptr;
 }
 
-void forget(const struct stat& st) {
-    cache().tables.remove_if([&](const CachedTable& c) { return c.device == st.st_dev && c.inode == st.st_ino; });
+void markStale(const struct stat& st) {
+    for (CachedTable& c : cache().tables)
+        if (c.device == st.st_dev && c.inode == st.st_ino) c.stale = true;
 }
 
 bool byDosName(const NameEntry& a, const NameEntry& b) { return a.dosName < b.dosName; }
@@ -154,39 +195,6 @@ bool worthRereading(int dirFd, const CachedTable& entry, std::string_view dosNam
 }
 
 }  // namespace
-
-const NameEntry* NameTable::find(std::string_view dosName) const {
-    const auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
-                                     [](const NameEntry& e, std::string_view n) { return e.dosName < n; });
-    return it != entries.end() && it->dosName == dosName ? &*it : nullptr;
-}
-
-NameTable buildNameTable(std::vector<std::string> hostNames) {
-    std::sort(hostNames.begin(), hostNames.end());
-    NameTable table;
-    std::unordered_set<std::string> taken;
-    std::vector<const std::string*> needAlias;
-    for (const std::string& host : hostNames) {
-        if (host == "." || host == "..") continue;
-        std::optional<std::string> dosName = exactDosName(host);
-        if (dosName && taken.insert(*dosName).second) {
-            table.entries.push_back({*parseName(*dosName), std::move(*dosName), host});
-        } else {
-            if (dosName) table.conflicts = true;
-            needAlias.push_back(&host);
-        }
-    }
-    for (const std::string* host : needAlias) {
-        std::string alias = aliasName(*host);
-        if (!taken.insert(alias).second) {
-            table.conflicts = true;  // see the header: left out deterministically
-            continue;
-        }
-        table.entries.push_back({*parseName(alias), std::move(alias), *host});
-    }
-    std::sort(table.entries.begin(), table.entries.end(), byDosName);
-    return table;
-}
 
 const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table) {
     CachedTable* entry = tableOf(dirFd);
@@ -219,10 +227,17 @@ std::shared_ptr<const NameTable> currentNameTable(int dirFd) {
 
 void forgetNameTable(int dirFd) {
     struct stat st {};
-    if (::fstat(dirFd, &st) == 0) forget(st);
+    if (::fstat(dirFd, &st) == 0) markStale(st);
 }
 
-void forgetAllNameTables() { cache().tables.clear(); }
+void forgetAllNameTables() {
+    cache().tables.clear();
+    cache().handedOut.clear();
+}
+
+void dropCachedNameTablesForTests() {
+    while (!cache().tables.empty()) evictLast();
+}
 
 void setRacyMarginForTests(int seconds) { stampMargin = seconds; }
 
@@ -231,12 +246,9 @@ void noteAdded(int dirFd, const std::string& hostName) {
     if (::fstat(dirFd, &st) != 0) return;
     NameTable* table = editable(dirFd, st);
     if (!table) return;
-    std::optional<std::string> dosName = exactDosName(hostName);
-    if (!dosName || table->find(*dosName)) {
-        forget(st);  // an alias or a clash: let the next lookup read the directory
-        return;
-    }
-    NameEntry entry{*parseName(*dosName), std::move(*dosName), hostName};
+    // The host name is new: the layer created it under a no-replace rule.
+    NameEntry entry = nameForNewEntry(*table, hostName);
+    if (entry.dosName.empty()) return;
     const auto at = std::lower_bound(table->entries.begin(), table->entries.end(), entry, byDosName);
     table->entries.insert(at, std::move(entry));
 }
@@ -246,11 +258,8 @@ void noteRemoved(int dirFd, const std::string& hostName) {
     if (::fstat(dirFd, &st) != 0) return;
     NameTable* table = editable(dirFd, st);
     if (!table) return;
-    if (table->conflicts) {
-        forget(st);
-        return;
-    }
-    // A host name that is its own DOS name is found by that name; others are looked for one by one.
+    // A host name that is its own DOS name is usually found by that name; others are looked for
+    // one by one.
     if (const std::optional<std::string> dosName = exactDosName(hostName)) {
         const auto at = std::lower_bound(table->entries.begin(), table->entries.end(), *dosName,
                                          [](const NameEntry& e, const std::string& n) { return e.dosName < n; });

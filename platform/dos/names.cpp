@@ -72,6 +72,29 @@ uint64_t fnv1a(std::string_view text) {
     return h;
 }
 
+// Spreads the bits of a 64-bit value over all of it (the finaliser of splitmix64), so that
+// neighbouring candidates of one name and similar names give unrelated digits.
+uint64_t mix(uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+static_assert(ALIAS_DIGITS == 4, "ALIAS_NUMBERS is 36 to the power of ALIAS_DIGITS");
+
+// Appends the characters of a host text (UTF-8) that a DOS name can hold, upper-cased in OEM, up
+// to `limit` of them; dots and every character without an OEM counterpart are passed over.
+void appendUsable(std::string& out, std::string_view text, size_t limit) {
+    size_t taken = 0;
+    for (size_t pos = 0; pos < text.size() && taken < limit;) {
+        const char32_t cp = charset::decodeUtf8(text, pos);
+        const int oem = cp == 0xFFFD ? -1 : charset::unicodeToOem(cp);
+        if (oem < 0 || !isNameChar(static_cast<uint8_t>(oem))) continue;
+        out += static_cast<char>(oemUpper(static_cast<uint8_t>(oem)));
+        ++taken;
+    }
+}
+
 }  // namespace
 
 uint8_t oemUpper(uint8_t c) { return caseTables().upper[c]; }
@@ -163,41 +186,29 @@ std::optional<std::string> exactDosName(std::string_view hostName) {
     return name;
 }
 
-std::string aliasName(std::string_view hostName) {
-    // Each character of the host name as an upper-case OEM byte, or 0 when a DOS name cannot
-    // hold it.
-    std::string usable;
-    for (size_t pos = 0; pos < hostName.size();) {
-        const char32_t cp = charset::decodeUtf8(hostName, pos);
-        const int oem = cp == 0xFFFD ? -1 : charset::unicodeToOem(cp);
-        if (cp == '.') usable += '.';
-        else if (oem >= 0 && isNameChar(static_cast<uint8_t>(oem)))
-            usable += static_cast<char>(oemUpper(static_cast<uint8_t>(oem)));
-        else usable += '\0';
-    }
+uint32_t aliasNumber(std::string_view hostName, unsigned candidate) {
+    return static_cast<uint32_t>(mix(fnv1a(hostName) + candidate * 0x9e3779b97f4a7c15ull) % ALIAS_NUMBERS);
+}
+
+std::string aliasName(std::string_view hostName, unsigned candidate) {
+    return aliasWithNumber(hostName, aliasNumber(hostName, candidate));
+}
+
+std::string aliasWithNumber(std::string_view hostName, uint32_t number) {
     // The extension is the part after the last dot, unless that dot begins the name.
-    const size_t dot = usable.rfind('.');
-    const bool hasExtension = dot != std::string::npos && dot > 0;
-    const std::string_view base = hasExtension ? std::string_view(usable).substr(0, dot) : std::string_view(usable);
+    const size_t dot = hostName.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && dot > 0;
     std::string alias;
-    for (char c : base) {
-        if (c != '\0' && c != '.') {
-            alias += c;
-            break;
-        }
-    }
+    appendUsable(alias, hasExtension ? hostName.substr(0, dot) : hostName, ALIAS_PREFIX);
     alias += '~';
     static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    uint64_t hash = fnv1a(hostName);
-    for (int i = 0; i < 6; ++i) {
-        alias += kDigits[hash % 36];
-        hash /= 36;
-    }
+    number %= ALIAS_NUMBERS;
+    char digits[ALIAS_DIGITS];
+    for (size_t i = ALIAS_DIGITS; i-- > 0; number /= 36) digits[i] = kDigits[number % 36];
+    alias.append(digits, ALIAS_DIGITS);
     if (hasExtension) {
         std::string ext;
-        for (char c : std::string_view(usable).substr(dot + 1)) {
-            if (ext.size() < 3 && c != '\0') ext += c;
-        }
+        appendUsable(ext, hostName.substr(dot + 1), 3);
         if (!ext.empty()) alias += "." + ext;
     }
     return alias;

@@ -42,10 +42,20 @@ bool matchesPattern(const Fcb& pattern, const Fcb& name);
 // The DOS name of a host name (UTF-8) when it is a valid 8.3 name in the OEM set after
 // upper-casing, converted exactly; nothing otherwise.
 std::optional<std::string> exactDosName(std::string_view hostName);
-// The alias of a host name: its first usable character, "~", six base-36 digits of a hash of the
-// whole host name, and the first three usable characters of its last extension ("M~0K3J9Q.DOC").
-// A pure function of the host name, so an alias never changes while its file exists.
-std::string aliasName(std::string_view hostName);
+// Aliases of a host name: the first ALIAS_PREFIX characters of its name that a DOS name can hold
+// (fewer when it has fewer; upper case, the last extension left out), "~", ALIAS_DIGITS base-36
+// digits of a hash of the whole host name, and the first three such characters of its last
+// extension: "Documents" gives "DOC~K3Z9", "report-final.pdf" "REP~X1A2.PDF". Candidate 0 is
+// the name's alias; the later candidates (other digits, same beginning and extension) stand in,
+// in their order, when it is taken. Each is a pure function of the host name and the number.
+constexpr size_t ALIAS_PREFIX = 3;
+constexpr size_t ALIAS_DIGITS = 4;
+constexpr uint32_t ALIAS_NUMBERS = 36 * 36 * 36 * 36;  // what ALIAS_DIGITS base-36 digits hold
+std::string aliasName(std::string_view hostName, unsigned candidate = 0);
+// The number (below ALIAS_NUMBERS) whose digits candidate `candidate` of a host name carries.
+uint32_t aliasNumber(std::string_view hostName, unsigned candidate);
+// The alias of a host name with the digits of `number`.
+std::string aliasWithNumber(std::string_view hostName, uint32_t number);
 // The host name (UTF-8, lower case) that a new DOS name is created under.
 std::string newHostName(std::string_view dosName);
 

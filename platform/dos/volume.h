@@ -19,7 +19,7 @@ using DosPath = std::vector<std::string>;
 // What the directory search reports of one entry.
 struct EntryInfo {
     uint8_t attributes = 0;
-    uint32_t size = 0;  // 0xFFFFFFFF for 4 GiB or more
+    uint64_t size = 0;
     uint16_t date = 0;
     uint16_t time = 0;
 };
@@ -85,6 +85,8 @@ public:
     virtual std::string defaultLabel() = 0;
     // The date and time the label entry carries.
     virtual EntryInfo rootInfo() = 0;
+    // The host name of an existing entry (the last component of `entry`): 0, 2 or 3.
+    virtual int entryHostName(const DosPath& entry, std::string& hostName) = 0;
     // The host path of an entry, or of the name a new entry would get; nothing when unreachable.
     virtual std::optional<std::string> hostPath(const DosPath& entry) = 0;
 };

@@ -13,6 +13,9 @@ namespace user {
 WORD registerClassInternal(const WNDCLASS& wc);
 // The desktop follows the display's size (a display installed after the desktop was made).
 void syncDesktopSize();
+// The caption of the program's main window: the topmost visible captioned top-level window that
+// no window owns (dialogs and message boxes are owned); empty when there is none.
+std::string mainWindowTitle();
 // Frees destroyed window records once no call of ours can hold them any more.
 void releaseDeadWindows();
 bool isInSubtree(const Window* root, const Window* w);

@@ -25,9 +25,12 @@ bool matches(const MSG& m, HWND filter, UINT min, UINT max) {
 }
 
 // Shows the screen when it changed: every time the queue runs dry, and now and then while busy.
+// The host window's title follows the main window's caption each time.
 void present(bool idle) {
     Display* d = currentDisplay();
     if (!d) return;
+    const std::string title = mainWindowTitle();
+    if (!title.empty()) d->setTitle(title);
     DWORD t = now();
     if (!idle && t - state().lastPresent < kPresentInterval) return;
     state().lastPresent = t;

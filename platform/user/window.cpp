@@ -262,6 +262,15 @@ void syncDesktopSize() {
     if (desk->rect.right != width || desk->rect.bottom != height) desktopResized(width, height);
 }
 
+std::string mainWindowTitle() {
+    for (HWND h : childHandles(desktopWindow())) {
+        const Window* w = findWindow(h);
+        if (!w || w->foreign || w->isIconTitle || !(w->style & WS_VISIBLE) || w->owner) continue;
+        if ((w->style & WS_CAPTION) == WS_CAPTION) return w->text;
+    }
+    return std::string();
+}
+
 HWND createForeignWindow(const std::string& title) {
     ensureDesktop();
     HWND h = allocateHandle();

@@ -76,4 +76,29 @@ TEST_F(ChangeToPanelDirectory, ReportsWhatDidNotBecomeCurrent) {
     }
 }
 
+TEST_F(ChangeToPanelDirectory, AVanishedPathClimbsToTheNearestDirectoryThatExists) {
+    folder("dos/util");
+    file("dos/util.txt");  // a file of the name does not count
+    struct Case {
+        char drive;
+        const char* path;
+        const char* climbed;
+        bool cut;
+    };
+    const Case cases[] = {
+        {'c', "\\dos\\util\\", "\\dos\\util\\", false},
+        {'c', "\\dos\\gone\\deeper\\", "\\dos\\", true},
+        {'c', "\\gone\\sub\\", "\\", true},
+        {'c', "\\dos\\util.txt\\", "\\dos\\", true},
+        {'c', "\\", "\\", false},
+        {'q', "\\dos\\", "\\", true},  // no such drive: its root at the end
+    };
+    for (const Case& c : cases) {
+        char path[PANEL_PATH_SIZE];
+        std::strcpy(path, c.path);
+        EXPECT_EQ(climbToExistingDirectory(c.drive, path), c.cut) << c.path;
+        EXPECT_STREQ(path, c.climbed) << c.path;
+    }
+}
+
 }  // namespace

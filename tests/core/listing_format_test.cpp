@@ -67,6 +67,8 @@ TEST(ListingFormat, GroupThousandsByThreeFromTheRight) {
         {"123456", "123.456"},
         {"1234567", "1.234.567"},
         {"4294967295", "4.294.967.295"},
+        {"4294967328", "4.294.967.328"},  // 4 GiB and 32 bytes: a sum above 32 bits
+        {"18446744073709551615", "18.446.744.073.709.551.615"},
     };
     for (const auto& c : cases) {
         char out[GROUPED_TEXT_SIZE];
@@ -84,6 +86,35 @@ TEST(ListingFormat, GroupThousandsInPlace) {
     EXPECT_STREQ(groupThousands(tight, sizeof tight, tight), "1.234.567");
     EXPECT_EQ(groupThousands(tight, sizeof tight, "12345678"), nullptr);
     EXPECT_EQ(groupThousands(buffer, sizeof buffer, ""), nullptr);
+}
+
+TEST(ListingFormat, SizesInUnitsAreRoundedUp) {
+    struct {
+        uint64_t size;
+        int unit;
+        const char* expected;
+    } const cases[] = {
+        {0, 0, "0"},
+        {4294967295u, 0, "4294967295"},
+        {5000000000u, 0, "5000000000"},
+        {0, 1, "0K"},
+        {1, 1, "1K"},
+        {1024, 1, "1K"},
+        {1025, 1, "2K"},
+        {5000000000u, 1, "4882813K"},
+        {5000000000u, 2, "4769M"},
+        {5000000000u, 3, "5G"},
+        {uint64_t(5) << 30, 3, "5G"},
+        {(uint64_t(5) << 30) + 1, 3, "6G"},
+        {18446744073709551615u, 3, "17179869184G"},
+        {1234, 4, "1234"},  // no such unit: bytes
+    };
+    for (const auto& c : cases) {
+        char out[SIZE_TEXT_SIZE];
+        const int length = formatSize(c.size, c.unit, "KMG", out);
+        EXPECT_STREQ(out, c.expected) << c.size << " " << c.unit;
+        EXPECT_EQ(length, static_cast<int>(std::strlen(c.expected)));
+    }
 }
 
 TEST(ListingFormat, RowWidthAddsTheShownColumns) {

@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/listing_paths.h"
 #include "core/listing_selection.h"
+#include "core/listing_sizes.h"
 #include "core/listing_sort.h"
 #include "listing_builders.h"
 
@@ -21,16 +22,25 @@ HLOCAL makeArray(std::initializer_list<FileEntry> entries) {
     return handle;
 }
 
-TEST(ListingMemory, SelectedBytesSumsTheSelectionAndWraps) {
-    FileEntry big = entry("big", "", KIND_FILE, 0xFFFFFFFFu);
-    FileEntry small = entry("small", "", KIND_FILE, 2);
+// 23 files selected, one of 4 GiB, showed "32 Bytes in 23 Files": the 32-bit sum wrapped and the
+// size itself stopped at 4294967295.
+TEST(ListingMemory, SelectedBytesSumsSizesOfFourGibibytesWithoutWrapping) {
+    FileEntry big = entry("big", "img");
+    FileEntry small = entry("small", "", KIND_FILE, 32);
     FileEntry other = entry("other", "", KIND_FILE, 1000);
     big.selected = small.selected = 1;
     PanelState state{};
     state.entries = makeArray({big, other, small});
     state.entryCount = 3;
     state.selectedCount = 2;
-    EXPECT_EQ(selectedBytes(state), 1u);
+    setEntrySize(state.entries, static_cast<FileEntry*>(LocalLock(state.entries))[0], uint64_t(4) << 30);
+    LocalUnlock(state.entries);
+    const DWORD field = listingEntries(state)[0].size;
+    EXPECT_EQ(field, ENTRY_SIZE_LARGE);  // the field holds what it can
+    EXPECT_EQ(selectedBytes(state), (uint64_t(4) << 30) + 32);
+    // The large sizes go with their listing.
+    forgetEntrySizes(state.entries);
+    EXPECT_EQ(selectedBytes(state), ENTRY_SIZE_LARGE + uint64_t(32));
     state.selectedCount = 0;  // nothing selected: nothing counted
     EXPECT_EQ(selectedBytes(state), 0u);
     LocalFree(state.entries);

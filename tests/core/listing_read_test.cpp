@@ -10,6 +10,7 @@
 #include "core/listing_format.h"
 #include "core/listing_paths.h"
 #include "core/listing_read.h"
+#include "core/listing_sizes.h"
 #include "listing_builders.h"
 #include "recording_messages.h"
 #include "resources/program_resources.h"
@@ -124,6 +125,27 @@ TEST_F(ReadDirectory, FillsEntriesLowerCaseWithSymbolsAndSorts) {
     EXPECT_STREQ(formatEntryDate(list[3], date), "24.12.91");
     EXPECT_STREQ(formatEntryTime(list[3], time), "17:05");
     EXPECT_EQ(LocalSize(state_.entries), 5 * sizeof(FileEntry));
+}
+
+// A 5 GB file was listed as 4294967295 bytes and sorted among the files of that size by name.
+TEST_F(ReadDirectory, EntriesKeepSizesOfFourGibibytesAndMoreAndSortByThem) {
+    if (!sparseFile("big/a.img", 5000000000u) || !sparseFile("big/b.img", 4500000000u))
+        GTEST_SKIP() << "the temporary file system holds no sparse files of gigabytes";
+    file("big/c.txt", 10);
+    state_.sortOrder = SORT_SIZE | SORT_ASCENDING;
+    ASSERT_EQ(read("c:\\big\\"), READ_DONE);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"..", "c.txt", "b.img", "a.img"}));
+    const std::vector<FileEntry> list = entries();
+    EXPECT_EQ(entrySize(state_.entries, list[2]), 4500000000u);
+    EXPECT_EQ(entrySize(state_.entries, list[3]), 5000000000u);
+    EXPECT_EQ(DWORD{list[3].size}, ENTRY_SIZE_LARGE);
+    // Read again without them, the listing keeps no size of theirs.
+    std::filesystem::remove(c_ + "/big/a.img");
+    std::filesystem::resize_file(c_ + "/big/b.img", 7);
+    ASSERT_EQ(read("c:\\big\\"), READ_DONE);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"..", "b.img", "c.txt"}));
+    EXPECT_EQ(entrySize(state_.entries, entries()[1]), 7u);
+    EXPECT_TRUE(app.largeSizes.empty());
 }
 
 TEST_F(ReadDirectory, RootListsNoUpDirEntry) {

@@ -102,6 +102,7 @@ TEST_F(DosDisk, RenamingAnAliasedEntryGivesItADosName) {
 
 TEST_F(DosDisk, CaseVariantsOnTheHostStayApart) {
     writeHostFile(root() / "ABC.TXT", "upper");
+    waitForANewBirthTime();  // the older of the two keeps the name
     writeHostFile(root() / "abc.txt", "lower");
     const std::string alias = dos::aliasName("abc.txt");
     EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (std::vector<std::string>{"ABC.TXT", alias}));

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dos.h"
@@ -46,6 +48,10 @@ inline void writeHostFile(const fs::path& path, const std::string& content = "")
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// File systems stamp birth times with a coarse clock (a tick of up to 10 ms): files made within
+// one tick are of one age. Waiting this long between two makes the second the younger.
+inline void waitForANewBirthTime() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
 inline std::string readHostFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -70,7 +76,7 @@ inline bool keepsUserXattrs(const fs::path& folder) {
 struct Found {
     std::string name;
     uint8_t attribute;
-    uint32_t size;
+    uint64_t size;  // the full size (dosFoundSize)
     bool operator==(const Found&) const = default;
 };
 
@@ -81,7 +87,7 @@ inline std::vector<Found> findAll(const char* searchPath, uint8_t attributes, in
     int error = dosFindFirst(searchPath, attributes, data);
     if (firstError) *firstError = error;
     while (error == 0) {
-        found.push_back({data.name, data.attribute, data.size});
+        found.push_back({data.name, data.attribute, dosFoundSize(data)});
         error = dosFindNext(data);
     }
     return found;

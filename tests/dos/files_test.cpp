@@ -138,18 +138,26 @@ TEST_F(DosFiles, HandlesRunOutAndComeBack) {
     EXPECT_EQ(handle, handles[10]);  // the lowest free handle is given out
 }
 
-TEST_F(DosFiles, FilesOfFourGibibytesAreListedButNeverOpened) {
+// A file of 5 GB was listed as 4294967295 bytes: the search now carries its true size beside the
+// 32-bit field, which stops at 0xFFFFFFFF.
+TEST_F(DosFiles, FilesOfFourGibibytesAreListedWithTheirSizeButNeverOpened) {
     const fs::path big = root() / "big.img";
     {
         const int fd = ::open(big.c_str(), O_CREAT | O_WRONLY, 0644);
         ASSERT_GE(fd, 0);
-        const int truncated = ::ftruncate(fd, off_t(4) << 30);
+        const int truncated = ::ftruncate(fd, off_t(5000000000));
         ::close(fd);
-        if (truncated != 0) GTEST_SKIP() << "the temporary file system holds no 4 GiB sparse file";
+        if (truncated != 0) GTEST_SKIP() << "the temporary file system holds no 5 GB sparse file";
     }
-    const std::vector<Found> found = findAll("c:\\big.img", FA_NORMAL);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].size, 0xFFFFFFFFu);
+    writeHostFile(root() / "small.txt", "abc");
+    EXPECT_EQ(findAll("c:\\*.*", FA_NORMAL),
+              (std::vector<Found>{{"BIG.IMG", FA_ARCH, 5000000000u}, {"SMALL.TXT", FA_ARCH, 3}}));
+    DosFindData data{};
+    ASSERT_EQ(dosFindFirst("c:\\big.img", FA_NORMAL, data), 0);
+    const uint32_t field = data.size;  // a copy: the record is packed
+    EXPECT_EQ(field, 0xFFFFFFFFu);
+    fs::resize_file(big, uintmax_t(4) << 30);
+    EXPECT_EQ(findAll("c:\\big.img", FA_NORMAL)[0].size, uint64_t(4) << 30);
     uint16_t handle = 0;
     EXPECT_EQ(dosOpen("c:\\big.img", DOS_ACCESS_READ, handle), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(dosOpen("c:\\big.img", DOS_ACCESS_WRITE, handle), DOSERR_ACCESS_DENIED);

@@ -208,24 +208,34 @@ TEST_F(DosFind, HostChangesRightAfterAReadAreSeen) {
 TEST_F(DosFind, OwnChangesLeaveTheNamesARereadWouldGive) {
     dos::setRacyMarginForTests(0);  // no second reading may hide a wrong update
     writeHostFile(root() / "ABC.TXT", "upper");
+    waitForANewBirthTime();  // the older of the two keeps the name
     writeHostFile(root() / "abc.txt", "lower");
     writeHostFile(root() / "some long name.txt", "long");
     ASSERT_EQ(findNames("c:\\*.*", FA_NORMAL).size(), 6u);  // caches the table
+    const std::string lowerAlias = dos::aliasName("abc.txt");
+    ASSERT_EQ(readDosFile(("c:\\" + lowerAlias).c_str()), "lower");
     ASSERT_EQ(writeDosFile("c:\\new1.txt", "1"), 0);
     ASSERT_EQ(dosMakeDirectory("c:\\newdir"), 0);
     ASSERT_EQ(dosRename("c:\\readme", "c:\\newdir\\readme"), 0);
     ASSERT_EQ(dosRename("c:\\zeta.txt", "c:\\omega.txt"), 0);
     ASSERT_EQ(dosDelete(("c:\\" + dos::aliasName("some long name.txt")).c_str()), 0);
-    // Deleting ABC.TXT frees its name for abc.txt, which loses its alias.
+    // Deleting ABC.TXT leaves abc.txt its alias for the rest of the run: a second delete of
+    // ABC.TXT finds nothing.
     ASSERT_EQ(dosDelete("c:\\abc.txt"), 0);
+    EXPECT_EQ(dosDelete("c:\\abc.txt"), DOSERR_FILE_NOT_FOUND);
     const std::vector<Found> before = findAll("c:\\*.*", FA_DIREC);
     const std::vector<Found> inside = findAll("c:\\newdir\\*.*", FA_DIREC);
-    EXPECT_EQ(readDosFile("c:\\abc.txt"), "lower");
-    dosResetDrives();
-    ASSERT_TRUE(dosMapDrive('c', root().string()));
+    EXPECT_EQ(readDosFile(("c:\\" + lowerAlias).c_str()), "lower");
+    // Reading the directories again gives the same names.
+    dos::dropCachedNameTablesForTests();
     EXPECT_EQ(findAll("c:\\*.*", FA_DIREC), before);
     EXPECT_EQ(findAll("c:\\newdir\\*.*", FA_DIREC), inside);
+    EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{lowerAlias, "ALPHA.DOC", "NEW1.TXT", "OMEGA.TXT"}));
+    // The next run gives abc.txt its own name.
+    dosResetDrives();
+    ASSERT_TRUE(dosMapDrive('c', root().string()));
     EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ABC.TXT", "ALPHA.DOC", "NEW1.TXT", "OMEGA.TXT"}));
+    EXPECT_EQ(findAll("c:\\newdir\\*.*", FA_DIREC), inside);
 }
 
 TEST_F(DosFind, AliasesAreListedAndReachLongHostNames) {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
-#include "platform/dos/name_table.h"
+#include "colliding_names.h"
+#include "platform/dos/name_assign.h"
 #include "platform/dos/names.h"
 #include "platform/kernel/charset.h"
 
 namespace {
 
 using dos::Fcb;
+using dostest::collidingNames;
 
 std::string fcbText(const Fcb& fcb) { return std::string(fcb.begin(), fcb.end()); }
 
@@ -105,55 +109,140 @@ TEST(DosNames, HostNamesThatAreDosNamesKeepThem) {
               "\xC3\xA4rger.txt");
 }
 
-TEST(DosNames, AliasesAreValidStableAndKeepTheExtension) {
-    const std::string alias = dos::aliasName("My Document.docx");
-    EXPECT_EQ(alias, dos::aliasName("My Document.docx"));
-    ASSERT_TRUE(dos::parseName(alias)) << alias;
-    EXPECT_EQ(alias.substr(0, 2), "M~");
-    EXPECT_EQ(alias.substr(alias.size() - 4), ".DOC");
-    EXPECT_NE(alias, dos::aliasName("My Document2.docx"));
-    // A dot-file has no extension; a name without usable characters still gets an alias.
-    const std::string hidden = dos::aliasName(".bashrc");
-    EXPECT_EQ(hidden.find('.'), std::string::npos);
-    EXPECT_EQ(hidden[0], 'B');
-    for (const char* host : {"\xE6\x97\xA5\xE6\x9C\xAC", "a.b.c.tar.gz", "x\xFF\xFE", "+++.+++", "a b c"})
-        EXPECT_TRUE(dos::parseName(dos::aliasName(host))) << host;
+TEST(DosNames, AliasesBeginWithTheNameAndKeepTheExtension) {
+    struct Case {
+        const char* host;
+        const char* prefix;     // what comes before the digits
+        const char* extension;  // what follows them
+    };
+    const Case cases[] = {
+        {"Documents", "DOC~", ""},
+        {"Downloads", "DOW~", ""},
+        {"index.html", "IND~", ".HTM"},
+        {"report-final.pdf", "REP~", ".PDF"},
+        {"My Document.docx", "MYD~", ".DOC"},           // blanks cannot stand in a DOS name
+        {".bashrc", "BAS~", ""},                        // a dot-file has no extension
+        {"a.b.c.tar.gz", "ABC~", ".GZ"},                // the last extension; dots of the name left out
+        {"a b", "AB~", ""},                             // fewer usable characters than three
+        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "~", ".TXT"},  // none at all
+        {"x\xFF\xFE", "X~", ""},                        // bytes that are no UTF-8
+        {"+++.+++", "~", ""},
+        {"\xC3\xA4rger und mehr.text",
+         "\x8E"
+         "RG~",
+         ".TEX"},  // ärger in 437
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        const std::string alias = dos::aliasName(c.host);
+        ASSERT_TRUE(dos::parseName(alias)) << alias;
+        const std::string prefix = c.prefix;
+        const std::string extension = c.extension;
+        ASSERT_EQ(alias.size(), prefix.size() + dos::ALIAS_DIGITS + extension.size()) << alias;
+        EXPECT_EQ(alias.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(alias.substr(prefix.size() + dos::ALIAS_DIGITS), extension);
+        EXPECT_EQ(alias, dos::aliasName(c.host));  // a function of the name alone
+        // A later candidate keeps the beginning and the extension and changes the digits.
+        const std::string second = dos::aliasName(c.host, 1);
+        EXPECT_NE(second, alias);
+        EXPECT_EQ(second.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(second.substr(prefix.size() + dos::ALIAS_DIGITS), extension);
+    }
+    EXPECT_NE(dos::aliasName("report-final.pdf"), dos::aliasName("report-final-v2.pdf"));
 }
 
-TEST(DosNames, AliasesOfManySimilarNamesDoNotCollide) {
-    std::set<std::string> aliases;
-    for (int i = 0; i < 2000; ++i) aliases.insert(dos::aliasName("IMG_2023" + std::to_string(i) + ".jpeg"));
-    EXPECT_EQ(aliases.size(), 2000u);
+dos::AgeOf agesInOrder(std::vector<std::string> oldestFirst) {
+    return [oldestFirst](const std::string& host) {
+        dos::EntryAge age;
+        age.hasBirth = true;
+        age.birthSeconds = std::find(oldestFirst.begin(), oldestFirst.end(), host) - oldestFirst.begin();
+        return age;
+    };
 }
 
-TEST(DosNameTable, EveryEntryGetsOneDistinctName) {
+std::map<std::string, std::string> dosNamesOf(const dos::NameTable& table) {
+    std::map<std::string, std::string> names;  // host -> DOS
+    for (const dos::NameEntry& e : table.entries) names[e.hostName] = e.dosName;
+    return names;
+}
+
+TEST(DosNameTable, EveryEntryGetsOneDistinctNameAndNoneIsLeftOut) {
+    // Three case variants of one DOS name and a host file that bears the alias one of them
+    // would get: once the variant whose alias that was vanished from the listing.
+    const std::string taken = dos::aliasName("readme.txt");
+    const std::vector<std::string> hosts = {"readme.txt",       "README.txt", "Readme.TXT", taken,
+                                            "longfilename.txt", "b",          ".",          ".."};
     const dos::NameTable table =
-        dos::buildNameTable({"abc.txt", "ABC.TXT", "Abc.Txt", "longfilename.txt", "b", ".", ".."});
-    ASSERT_EQ(table.entries.size(), 5u);
-    // The first of the case variants in host byte order keeps the name.
-    ASSERT_TRUE(table.find("ABC.TXT"));
-    EXPECT_EQ(table.find("ABC.TXT")->hostName, "ABC.TXT");
-    EXPECT_EQ(table.find(dos::aliasName("abc.txt"))->hostName, "abc.txt");
-    EXPECT_EQ(table.find(dos::aliasName("Abc.Txt"))->hostName, "Abc.Txt");
-    EXPECT_EQ(table.find(dos::aliasName("longfilename.txt"))->hostName, "longfilename.txt");
-    EXPECT_EQ(table.find("B")->hostName, "b");
-    std::set<std::string> names;
-    for (const dos::NameEntry& e : table.entries) names.insert(e.dosName);
-    EXPECT_EQ(names.size(), table.entries.size());
+        dos::assignNames(hosts, nullptr, agesInOrder({"README.txt", "Readme.TXT", "readme.txt", taken}));
+    ASSERT_EQ(table.entries.size(), 6u);
+    std::map<std::string, std::string> names = dosNamesOf(table);
+    EXPECT_EQ(names["README.txt"], "README.TXT");  // the oldest of the variants keeps the name
+    EXPECT_EQ(names["Readme.TXT"], dos::aliasName("Readme.TXT"));
+    EXPECT_EQ(names[taken], taken);                                   // a real 8.3 name is its own
+    EXPECT_EQ(names["readme.txt"], dos::aliasName("readme.txt", 1));  // so its alias moves on
+    EXPECT_EQ(names["longfilename.txt"], dos::aliasName("longfilename.txt"));
+    EXPECT_EQ(names["b"], "B");
+    std::set<std::string> distinct;
+    for (const dos::NameEntry& e : table.entries) {
+        distinct.insert(e.dosName);
+        EXPECT_EQ(e.dosName, dos::nameOfChoice(e.hostName, e.choice));
+        EXPECT_EQ(dos::fcbToName(e.fcb), e.dosName);
+    }
+    EXPECT_EQ(distinct.size(), table.entries.size());
     EXPECT_TRUE(std::is_sorted(table.entries.begin(), table.entries.end(),
                                [](const auto& a, const auto& b) { return a.dosName < b.dosName; }));
+    // The directory's order does not matter.
+    std::vector<std::string> reversed(hosts.rbegin(), hosts.rend());
+    EXPECT_EQ(
+        dosNamesOf(dos::assignNames(reversed, nullptr, agesInOrder({"README.txt", "Readme.TXT", "readme.txt", taken}))),
+        dosNamesOf(table));
 }
 
-TEST(DosNameTable, AnAliasThatIsTakenHidesOnlyItsOwnEntry) {
-    // A host file literally named like another file's alias keeps the name; the long one is
-    // left out, and neither depends on the order the directory lists them in.
-    const std::string alias = dos::aliasName("longfilename.txt");
-    for (const auto& names :
-         {std::vector<std::string>{"longfilename.txt", alias}, std::vector<std::string>{alias, "longfilename.txt"}}) {
-        const dos::NameTable table = dos::buildNameTable(names);
-        ASSERT_EQ(table.entries.size(), 1u);
-        EXPECT_EQ(table.entries[0].hostName, alias);
+TEST(DosNameTable, OfTwoClashingAliasesTheOlderFileKeepsItsOwn) {
+    const auto [older, younger] = collidingNames("report-final", ".pdf");
+    ASSERT_EQ(dos::aliasName(older), dos::aliasName(younger));
+    struct Case {
+        std::vector<std::string> oldestFirst;
+        std::string keeps;
+    };
+    const Case cases[] = {{{older, younger}, older}, {{younger, older}, younger}};
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> names =
+            dosNamesOf(dos::assignNames({older, younger}, nullptr, agesInOrder(c.oldestFirst)));
+        const std::string& other = c.keeps == older ? younger : older;
+        EXPECT_EQ(names[c.keeps], dos::aliasName(c.keeps));
+        EXPECT_EQ(names[other], dos::aliasName(other, 1));
     }
+    // Without birth times the lower inode number is the older file.
+    const dos::AgeOf byInode = [&](const std::string& host) {
+        dos::EntryAge age;
+        age.inode = host == younger ? 7 : 9;
+        return age;
+    };
+    EXPECT_EQ(dosNamesOf(dos::assignNames({older, younger}, nullptr, byInode))[younger], dos::aliasName(younger));
+}
+
+TEST(DosNameTable, NamesHandedOutStayWhateverAppearsBeside) {
+    const auto [listed, clashing] = collidingNames("Downloads", "");
+    const dos::NameTable first = dos::assignNames({"NOTES.TXT", "notes.txt", listed}, nullptr, {});
+    std::map<std::string, std::string> before = dosNamesOf(first);
+    ASSERT_EQ(before["NOTES.TXT"], "NOTES.TXT");
+    const dos::HandedOutNames handedOut = dos::handedOutNames(first);
+    // Files appear that would win the names by age (older) or by being real 8.3 names, and the
+    // file that held NOTES.TXT goes: nothing that was handed out moves.
+    const std::string literal = before[listed];
+    const dos::NameTable second =
+        dos::assignNames({"notes.txt", listed, clashing, literal}, &handedOut, agesInOrder({clashing, literal}));
+    std::map<std::string, std::string> after = dosNamesOf(second);
+    EXPECT_EQ(after["notes.txt"], before["notes.txt"]);
+    EXPECT_EQ(after[listed], before[listed]);
+    EXPECT_EQ(after[clashing], dos::aliasName(clashing, 1));
+    EXPECT_EQ(after[literal], dos::aliasName(literal));  // its own name is taken
+    EXPECT_EQ(second.entries.size(), 4u);
+    // A new entry added in place gets what a second reading would give it.
+    dos::NameTable edited = first;
+    const dos::NameEntry added = dos::nameForNewEntry(edited, clashing);
+    EXPECT_EQ(added.dosName, dos::aliasName(clashing, 1));
 }
 
 }  // namespace

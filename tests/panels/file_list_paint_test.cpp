@@ -126,6 +126,36 @@ TEST_F(FileListPaint, ColumnsStandWhereTheTablePutsThem) {
     }
 }
 
+// A 10-digit size ran into the extension column ("bi4294967295") and 8-character names in the
+// bold font into the extension ("a~wh92kitxt"): every text now stays inside its column, and a
+// size too wide for its digits shows in a unit.
+TEST_F(FileListPaint, NoTextRunsIntoTheNextColumn) {
+    if (!sparseFile("sub/wwwwwwww", 5000000000u)) GTEST_SKIP() << "the file system holds no 5 GB sparse file";
+    file("sub/mmmmmmmm.mmm", 1);
+    ASSERT_EQ(dosChangeDirectory("\\SUB"), 0);
+    makeHosts(300, HOST_DISPLAY & ~DISP_SYMBOLS);
+    setState(hostA, [](PanelState& s) { s.stateFlags = 0; });  // no focus frame in the way
+    InvalidateRect(listA, nullptr, TRUE);
+    pump();
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const uint32_t blank = (GetRValue(window) << 16) | (GetGValue(window) << 8) | GetBValue(window);
+    // Whether window row `row` shows nothing from `from` up to `to` characters into the row.
+    const auto empty = [&](int row, int from, int to) {
+        for (int y = row * L(); y < (row + 1) * L(); ++y)
+            for (int x = C() + from * C(); x < C() + to * C(); ++x)
+                if (pixel(listA, x, y) != blank) return false;
+        return true;
+    };
+    const int wide = indexOf(hostA, "wwwwwwww");
+    const int wideExtension = indexOf(hostA, "mmmmmmmm.mmm");
+    ASSERT_GE(wide, 0);
+    ASSERT_GE(wideExtension, 0);
+    EXPECT_TRUE(empty(wide, 10, 14));  // neither the name nor the size reaches the extension
+    EXPECT_FALSE(empty(wide, 14, 22));
+    EXPECT_TRUE(empty(wide, 22, 23));           // the size keeps its gap before the date
+    EXPECT_TRUE(empty(wideExtension, 14, 18));  // the extension stops at its column's end
+}
+
 TEST_F(FileListPaint, TheFocusFrameMarksTheCursorRowAndDrawingItTwiceRemovesIt) {
     files({"a", "b", "c"});
     makeHosts();

@@ -216,17 +216,21 @@ TEST_F(PanelMessages, UpOneLevelAndToTheRootPutTheCursorOnTheDirectoryLeft) {
     EXPECT_TRUE(session.beeps().empty());
 }
 
-TEST_F(PanelMessages, UpOneLevelBeepsWhenTheDirectoryIsGoneAndShowsWhereTheSystemIs) {
+// Up one level from a directory whose parent was deleted too beeped and stayed where the system
+// was: in the deleted directory.
+TEST_F(PanelMessages, UpOneLevelFromAVanishedDirectoryGoesToTheNearestOneThatExists) {
     folder("a/b");
+    folder("aa");
+    folder("b");  // at the root: named as the directory left, not where the cursor goes
     writeSettings("[FL0]\nPATH=c:\\a\\b\\\n");
     const HWND panel = openPanel();
     fs::remove_all(c_ + "/a");
 
     goUpOneLevel(panel);
-    EXPECT_EQ(session.beeps().size(), 1u);
-    std::string current = currentDirectory();
-    for (char& ch : current) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(view(panel).path(), current == "c:\\" ? current : current + "\\");
+    EXPECT_TRUE(session.beeps().empty());
+    EXPECT_EQ(view(panel).path(), "c:\\");
+    EXPECT_EQ(currentDirectory(), "c:\\");
+    EXPECT_EQ(view(panel).cursorName(), "aa");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <fstream>
+#include <set>
 
+#include "core/listing_sizes.h"
 #include "panel_fixture.h"
 #include "panels/panel_window_internal.h"
 
@@ -192,14 +194,18 @@ TEST_F(Panels, TheListLeavesRoomForTheShortInfoLineWhileItIsShown) {
 TEST(ShortInfoText, SumsUpTheSelection) {
     app = AppState{};
     app.instance = registerProgramResources();
+    std::vector<uint64_t> withFourGibibytes = {uint64_t(4) << 30, 11};
+    withFourGibibytes.resize(23, 1);  // 23 files: 4 GiB and 32 bytes
     struct Case {
         BYTE kind;
-        std::vector<DWORD> selectedSizes;
+        std::vector<uint64_t> selectedSizes;
         const char* text;
     } const cases[] = {
         {KIND_FILE, {1000000, 234567}, "1.234.567 Bytes in 2 Files"},
         {KIND_FILE, {12}, "12 Bytes in 1 File"},
         {KIND_FILE, {0, 0, 0}, "0 Bytes in 3 Files"},
+        // Showed "32 Bytes in 23 Files": the sum wrapped at 32 bits.
+        {KIND_FILE, withFourGibibytes, "4.294.967.328 Bytes in 23 Files"},
         {KIND_DIRECTORY, {0}, "1 selected directory"},
         {KIND_DIRECTORY, {0, 0}, "2 selected directories"},
     };
@@ -212,16 +218,18 @@ TEST(ShortInfoText, SumsUpTheSelection) {
         auto* entries = static_cast<FileEntry*>(LocalLock(state.entries));
         entries[0].size = 999;
         for (size_t i = 0; i < c.selectedSizes.size(); ++i) {
-            entries[i + 1].size = c.selectedSizes[i];
+            std::snprintf(entries[i + 1].name, sizeof entries[i + 1].name, "f%u", static_cast<unsigned>(i % 1000));
+            setEntrySize(state.entries, entries[i + 1], c.selectedSizes[i]);
             entries[i + 1].selected = 1;
             entries[i + 1].kind = c.kind;
         }
         LocalUnlock(state.entries);
         state.entryCount = static_cast<WORD>(count);
         state.selectedCount = static_cast<WORD>(c.selectedSizes.size());
-        char line[panel_window::SHORT_INFO_SIZE];
-        panel_window::shortInfoText(state, line);
-        EXPECT_STREQ(line, c.text);
+        const panel_window::ShortInfo info = panel_window::shortInfoOf(state);
+        EXPECT_STREQ(info.text, c.text);
+        EXPECT_EQ(info.color, RGB(255, 0, 0));
+        forgetEntrySizes(state.entries);
         LocalFree(state.entries);
     }
 }
@@ -285,6 +293,43 @@ TEST_F(Panels, TheShortInfoLineIsRedOverTheWindowColourAndEmptyWithoutASelection
     }
     DrawShortInfo(panel);
     EXPECT_TRUE(windowOnly(stripPixels()));
+}
+
+// Aliases like QUA~K3Z9.XLS beside their look-alikes left the user guessing which file the cursor
+// was on: without a selection the strip names it.
+TEST_F(Panels, WithoutASelectionTheStripNamesTheCursorEntryBehindItsAlias) {
+    file("Quarterly Report.xlsx");
+    file("plain.txt");
+    file("\xE6\x97\xA5\xE6\x9C\xAC notes.txt");  // characters the display's set lacks
+    writeSettings("[FL0]\nDISPOPT=255\n");
+    const HWND panel = openPanel();
+    const HWND list = panelList(panel);
+    const RECT client = clientRect(panel);
+    const int y = client.bottom - app.metrics.lineHeight - 2;
+    const auto stripColours = [&] {
+        std::set<uint32_t> colours;
+        for (int row = y + 1; row < client.bottom; ++row)
+            for (int x = 0; x < client.right; ++x) colours.insert(pixel(panel, x, row));
+        return colours;
+    };
+    const auto info = [&] {
+        LockedPanelState state(panel);
+        return std::string(panel_window::shortInfoOf(*state.get()).text);
+    };
+    const uint32_t window = GetSysColor(COLOR_WINDOW) & 0xFFFFFF;
+    const uint32_t text = GetSysColor(COLOR_WINDOWTEXT) & 0xFFFFFF;
+    // The root in name order: not~...txt, plain.txt, qua~...xls; the cursor on the first.
+    EXPECT_EQ(info(), "__ notes.txt");
+    SendMessage(list, WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(info(), "");  // a DOS name of its own
+    EXPECT_EQ(stripColours(), std::set<uint32_t>{window});
+    SendMessage(list, WM_KEYDOWN, VK_END, 1);
+    EXPECT_EQ(info(), "Quarterly Report.xlsx");
+    EXPECT_EQ(stripColours(), (std::set<uint32_t>{text, window}));
+    // A selection shows its sum instead, in red.
+    SendMessage(list, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(info(), "0 Bytes in 1 File");
+    EXPECT_EQ(stripColours(), (std::set<uint32_t>{0xFF0000, window}));
 }
 
 TEST_F(Panels, DestructionReleasesTheStateAndTheApplicationForgetsThePanel) {

@@ -195,16 +195,20 @@ TEST_F(ProgramRun, BadDriveOrNoDisplayEndsWithOneClearLine) {
     RunResult r = run("", "--drive d=" + dir + "/missing");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("--drive D="), std::string::npos) << r.err;
-    // Without --headless and without any display.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= XDG_RUNTIME_DIR=" + dir + " " +
-                                std::string(ZAN30E_PROGRAM) + " --win-ini " + dir + "/win.ini > " + dir +
-                                "/out.txt 2> " + dir + "/err.txt";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    const std::string err = readFile("err.txt");
-    EXPECT_EQ(count(err, "\n"), 1) << err;
-    EXPECT_NE(err.find("no display available"), std::string::npos) << err;
+    // Without --headless and without any display, with and without a session's runtime folder:
+    // without one the Wayland library printed "XDG_RUNTIME_DIR is invalid" before our line.
+    for (const std::string& session : {"XDG_RUNTIME_DIR=" + dir, std::string("-u XDG_RUNTIME_DIR")}) {
+        SCOPED_TRACE(session);
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + session +
+                                    " SDL_VIDEODRIVER= " + std::string(ZAN30E_PROGRAM) + " --win-ini " + dir +
+                                    "/win.ini > " + dir + "/out.txt 2> " + dir + "/err.txt";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 0);
+        const std::string err = readFile("err.txt");
+        EXPECT_EQ(count(err, "\n"), 1) << err;
+        EXPECT_NE(err.find("no display available"), std::string::npos) << err;
+    }
 }
 
 }  // namespace

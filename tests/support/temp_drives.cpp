@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -49,6 +50,15 @@ void TempDrives::file(const std::string& path, size_t size) const {
     std::ofstream out(c_ + "/" + path);
     EXPECT_TRUE(out) << path;
     out << std::string(size, 'x');
+}
+
+bool TempDrives::sparseFile(const std::string& path, uint64_t size) const {
+    fs::create_directories(fs::path(c_ + "/" + path).parent_path());
+    const int fd = ::open((c_ + "/" + path).c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool sized = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    ::close(fd);
+    return sized;
 }
 
 void TempDrives::folder(const std::string& path) const { fs::create_directories(c_ + "/" + path); }

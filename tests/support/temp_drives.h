@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "temp_folders.h"
@@ -35,6 +36,9 @@ public:
     // folders on the way are made).
     void file(const std::string& path, size_t size = 0) const;
     void folder(const std::string& path) const;
+    // A sparse file of `size` bytes (a few gigabytes cost no disk); false when the file system
+    // cannot hold one.
+    bool sparseFile(const std::string& path, uint64_t size) const;
     // Sets the modification time of a host file on drive C to a local date and time.
     void touch(const std::string& path, int year, int month, int day, int hour, int minute) const;
 
@@ -55,6 +59,7 @@ protected:
     std::string makeFolder() { return drives.makeFolder(); }
     void file(const std::string& path, size_t size = 0) const { drives.file(path, size); }
     void folder(const std::string& path) const { drives.folder(path); }
+    bool sparseFile(const std::string& path, uint64_t size) const { return drives.sparseFile(path, size); }
     void touch(const std::string& path, int year, int month, int day, int hour, int minute) const {
         drives.touch(path, year, month, day, hour, minute);
     }

@@ -1,6 +1,8 @@
 // The icon-menu control: layout, size query, hit test, press tracking, the mark, painting and
 // its memory.
 #include "bars_fixture.h"
+#include "resources/command_ids.h"
+#include "resources/string_ids.h"
 
 namespace bars_test {
 namespace {
@@ -137,6 +139,62 @@ TEST_F(IconMenu, PressMoveReleaseSendsTheButtonUnderTheRelease) {
     EXPECT_FALSE(GetCapture());
     mouse(InputEvent::Type::ButtonUp, onScreen(bar, 62, 10));
     EXPECT_TRUE(receivedCommands().empty());
+}
+
+// The pictures alone did not say what the buttons do: the button under the mouse shows its
+// command's text on the menu-information line, and the text goes when the mouse leaves the bar.
+TEST_F(IconMenu, HoveringAButtonShowsItsCommandsTextWhileMenuInformationIsOn) {
+    const std::vector<IconButton> buttons = {
+        {10, CMD_COPY}, {42, CMD_ROOT}, {49, CMD_SORT_POPUP}, {2, driveCommand(3)}, {11, 999},
+    };
+    HWND bar = CreateIconMenu(parent_, 7, RECT{0, 0, 300, 40}, SIZE{40, 20}, static_cast<int>(buttons.size()),
+                              buttons.data(), nullptr);
+    placeBar(bar, 300, 40);
+    pump();
+    const auto centre = [&](int index) {
+        const RECT r = iconButtonRect(stateOf(bar), index);
+        return onScreen(bar, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    app.options = OPTION_MENU_INFORMATION;
+    app.lastInfoText = 0;
+    struct Case {
+        int button;
+        UINT text;
+    };
+    const Case cases[] = {
+        {0, commandInfoText(CMD_COPY)},      // "Copy selected files", as the menu item says
+        {1, STR_CHANGE_TO_ROOT},             // no menu item: the row's text
+        {2, INFO_FIRST_POPUP + POPUP_SORT},  // it opens the Sort popup: that popup's text
+        {3, commandInfoText(driveCommand(3))},
+        {4, 0},  // a command without a text clears the line
+        {0, commandInfoText(CMD_COPY)},
+    };
+    for (const Case& c : cases) {
+        mouse(InputEvent::Type::MouseMove, centre(c.button));
+        EXPECT_EQ(app.lastInfoText, c.text) << c.button;
+    }
+    char text[64] = {};
+    LoadString(app.instance, commandInfoText(driveCommand(3)), text, sizeof text);
+    EXPECT_STREQ(text, "Change to drive C:");
+    // A gap between buttons shows nothing; leaving the bar clears the line once the timer looks.
+    const RECT first = iconButtonRect(stateOf(bar), 0);
+    mouse(InputEvent::Type::MouseMove, onScreen(bar, first.right + 1, first.top + 5));
+    EXPECT_EQ(app.lastInfoText, 0);
+    mouse(InputEvent::Type::MouseMove, centre(0));
+    mouse(InputEvent::Type::MouseMove, onScreen(bar, 20, 200));  // over the parent
+    session.wait(300);
+    EXPECT_EQ(app.lastInfoText, 0);
+    // A text the menu put there meanwhile stays.
+    mouse(InputEvent::Type::MouseMove, centre(0));
+    app.lastInfoText = INFO_SYSTEM_MENU;
+    mouse(InputEvent::Type::MouseMove, onScreen(bar, 20, 200));
+    session.wait(300);
+    EXPECT_EQ(app.lastInfoText, INFO_SYSTEM_MENU);
+    // Without Menu Information the bar shows nothing.
+    app.options = 0;
+    app.lastInfoText = 0;
+    mouse(InputEvent::Type::MouseMove, centre(0));
+    EXPECT_EQ(app.lastInfoText, 0);
 }
 
 TEST_F(IconMenu, APressedPictureIsPushedInAndAPaintedButtonInverted) {

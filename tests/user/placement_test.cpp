@@ -219,6 +219,27 @@ TEST_F(Placement, HostMinimiseRestoreAndQuitReachTheFrame) {
 namespace usertest {
 namespace {
 
+// The host window's title read "ZAN" whatever the frame showed.
+TEST_F(Placement, TheHostWindowsTitleFollowsTheMainWindowsCaption) {
+    HWND f = topLevel("Kestrel - c:\\docs\\*.*", 0, 0, 300, 200);
+    pump();
+    EXPECT_EQ(display().title(), "Kestrel - c:\\docs\\*.*");
+    SetWindowText(f, "Kestrel - d:\\caf\xE9\\*.*");
+    pump();
+    EXPECT_EQ(display().title(), "Kestrel - d:\\caf\xE9\\*.*");
+    // A window the frame owns (a dialog, a message box) on top does not take the title.
+    HWND box = CreateWindow("Rec", "End session?", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, f, HMENU(),
+                            HINSTANCE(), nullptr);
+    ASSERT_TRUE(box);
+    pump();
+    EXPECT_EQ(display().title(), "Kestrel - d:\\caf\xE9\\*.*");
+    DestroyWindow(box);
+    // Nor does a window without a caption; with no main window left the title stays.
+    topLevel("", 10, 10, 50, 50, WS_POPUP | WS_VISIBLE);
+    pump();
+    EXPECT_EQ(display().title(), "Kestrel - d:\\caf\xE9\\*.*");
+}
+
 TEST_F(Placement, ABoxLooksPressedOnlyWhileHeldOverIt) {
     HWND h = topLevel("Press", 100, 100, 300, 200);
     pump();

@@ -20,7 +20,7 @@ TEST_F(ExecTest, DosPathProgramRunsInTheCurrentFolderWithDosNamesAsHostPaths) {
     writeFile(drive / "docs/My Notes.txt", "n");
     writeFile(drive / "data/a.dat", "a");
     ASSERT_EQ(dosChangeDirectory("c:\\docs"), 0);
-    const std::string alias = dosNameIn("c:\\docs", "M~*.*");
+    const std::string alias = dosNameIn("c:\\docs", "MYN~*.*");
 
     Record r = run("c:\\tools\\rec.exe README.TXT " + alias +
                    " c:\\data\\a.dat ..\\data NEW.TXT c:n2.txt -x /p x:\\a.txt c:\\missing\\f.txt *.txt =\x81");
