@@ -11,6 +11,10 @@
 #include "resources/string_ids.h"
 #include "shell/commands_internal.h"
 #include "shell/setup_dialog.h"
+#include "tools/function_menu_dialog.h"
+#include "tools/report_dialog.h"
+#include "tools/start_program.h"
+#include "tools/window_list.h"
 
 using namespace commands;
 
@@ -48,6 +52,13 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_FILTER_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_FILTER]); break;
     case CMD_SORT_POPUP: trackPopupAtMouse(frame, app.popupTable[POPUP_SORT]); break;
     case CMD_RESTORE_PANEL: OpenPanel(static_cast<int16_t>(lParam)); break;
+    case CMD_START: StartProgram(frame); break;
+    case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
+    case CMD_DIRECTORY_INFO:
+    case CMD_TREE_INFO:
+    case CMD_DISK_INFO:
+    case CMD_SYSTEM_INFO: ShowReport(frame, command); break;
+    case CMD_FUNCTIONS_MENU: ModifyFunctionMenu(frame); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_ABOUT:
@@ -55,7 +66,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_CHANGE_DIRECTORY:
     case CMD_SELECT:
     case CMD_UNSELECT:
-    case CMD_START:
     case CMD_COPY:
     case CMD_RENAME:
     case CMD_DELETE:
@@ -67,15 +77,9 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY:
     case CMD_COMPARE:
-    case CMD_ALL_WINDOWS:
     case CMD_FILE_FIND:
-    case CMD_DIRECTORY_INFO:
-    case CMD_TREE_INFO:
-    case CMD_DISK_INFO:
     case CMD_OPTIONS:
     case CMD_DISPLAY_OPTIONS:
-    case CMD_SYSTEM_INFO:
-    case CMD_FUNCTIONS_MENU:
     case CMD_CONFIRMATIONS:
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
