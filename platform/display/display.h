@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/host_desktop.h"
+
 struct Surface;
 
 // One input event in Windows terms: virtual keys (VK_ values), screen coordinates of the logical
@@ -92,10 +94,16 @@ public:
 
     // Minimises or restores the host window with the program's frame.
     virtual void setMinimized(bool minimized) = 0;
+
+    // The other programs' windows of the window system the host window lives in, where the
+    // display can read them (the SDL display on X11); null otherwise.
+    virtual std::unique_ptr<HostDesktop> openHostDesktop() { return nullptr; }
 };
 
 // The display of the run; null until one is installed.
 Display* currentDisplay();
+// A number that changes whenever a display is installed or uninstalled.
+uint32_t displayGeneration();
 // Installs the display of the run (replacing and destroying any earlier one) and sizes the screen
 // surface to it. A null display uninstalls.
 void installDisplay(std::unique_ptr<Display> display);

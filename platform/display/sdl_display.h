@@ -24,6 +24,8 @@ public:
     std::string clipboardText() const override;
     void setClipboardText(const std::string& ansi) override;
     void setMinimized(bool minimized) override;
+    // The X server's desktop when SDL runs on X11; null on other video drivers.
+    std::unique_ptr<HostDesktop> openHostDesktop() override;
 
     int zoom() const;
 

@@ -8,10 +8,14 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/display/x11_desktop.h"
 #include "platform/kernel/winhelp_testing.h"
+#include "platform/user/desktop_mirror.h"
 #include "resources/dialogs.h"
 #include "tools/window_list.h"
 #include "tools_fixture.h"
+#include "x11_client.h"
+#include "xvfb.h"
 
 namespace tools_test {
 namespace {
@@ -208,6 +212,70 @@ TEST_F(WindowList, AStartedProgramIsListedByItsStandIn) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(IsWindow(standIn));
+}
+
+// The window list of the real desktop: a private X server with xmessage, mirrored. Skipped where
+// Xvfb or xmessage is missing.
+class WindowListOnX11 : public WindowList {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!testsupport::onPath("xmessage")) GTEST_SKIP() << "no xmessage";
+        if (!server.start(why)) GTEST_SKIP() << why;
+        WindowList::SetUp();
+        std::string error;
+        std::unique_ptr<HostDesktop> desktop = openX11Desktop(server.display().c_str(), 0, error);
+        ASSERT_TRUE(desktop) << error;
+        user::installDesktopMirror(std::move(desktop));
+    }
+    void TearDown() override {
+        user::installDesktopMirror(nullptr);
+        WindowList::TearDown();
+    }
+    testsupport::XvfbServer server;
+};
+
+TEST_F(WindowListOnX11, TheDesktopsWindowsAreListedUnfoldedAndShown) {
+    ASSERT_TRUE(server.run({"xmessage", "-name", "zanprobe", "-title", "ZAN probe", "hello"}));
+    HWND probe;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return static_cast<bool>(probe = testsupport::topLevelTitled("ZAN probe")); },
+                               [this] { session.pump(); }));
+    testsupport::X11Client client(server.display());
+    const unsigned long xprobe = client.windowTitled("ZAN probe");
+    ASSERT_TRUE(xprobe);
+    client.unmap(xprobe);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !IsWindowVisible(probe); }, [this] { session.pump(); }));
+
+    std::vector<std::string> before, unfolded;
+    checks["look"] = [&] { before = lines(); };
+    checks["probe"] = [&] { select(probe); };
+    checks["children"] = [] { press(WINDOW_CHILDREN); };
+    checks["show"] = [] { press(WINDOW_SHOW); };
+    checks["unfolded"] = [&] { unfolded = lines(); };
+    run("check look\ncheck probe\ncheck children\ncheck unfolded\ncheck probe\ncheck show\n");
+    char line[64];
+    std::snprintf(line, sizeof line, "%04x Nu ZAN probe", probe.value);
+    EXPECT_NE(std::find(before.begin(), before.end(), line), before.end());
+    // Our own windows are there too, the frame first among them.
+    std::snprintf(line, sizeof line, "%04x Ns Kestrel for Windows", app.frame.value);
+    EXPECT_NE(std::find(before.begin(), before.end(), line), before.end());
+    // The child lines of xmessage's widgets follow its line, indented by two; they are not
+    // visible while their window is not (their class: the one their window system gives, none).
+    ASSERT_GT(unfolded.size(), before.size());
+    const HWND first = GetWindow(probe, GW_CHILD);
+    ASSERT_TRUE(first);
+    std::snprintf(line, sizeof line, "  %04x Nu ", first.value);
+    const auto at = std::find(
+        unfolded.begin(), unfolded.end(), std::string(line) + [&] {
+            char cls[32] = {};
+            GetClassName(first, cls, sizeof cls);
+            return std::string(cls);
+        }());
+    ASSERT_NE(at, unfolded.end());
+    EXPECT_EQ(lineHandle((at - 1)->c_str()), probe);
+    // "&Show" mapped the hidden window on the server.
+    EXPECT_TRUE(testsupport::waitUntil([&] { return client.viewable(xprobe); }, [this] { session.pump(); }));
 }
 
 TEST(WindowLines, HandlesAndIndentationAreReadBack) {
