@@ -3,6 +3,7 @@
 // read when asked for, ShowWindow passed on, and no stand-ins while it lasts.
 #include <memory>
 
+#include "model_desktop.h"
 #include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/user/desktop_mirror.h"
@@ -15,33 +16,12 @@
 namespace usertest {
 namespace {
 
-// What the test's host desktop holds; the test changes it between updates.
-struct HostModel {
-    std::vector<HostWindow> windows;
-    std::map<uint64_t, std::vector<HostWindow>> children;
-    bool changed = true;
-    std::vector<uint64_t> shown;
-};
-
-class ModelDesktop : public HostDesktop {
-public:
-    explicit ModelDesktop(HostModel& model) : model_(model) {}
-    bool update(std::vector<HostWindow>& windows) override {
-        if (!model_.changed) return false;
-        model_.changed = false;
-        windows = model_.windows;
-        return true;
-    }
-    std::vector<HostWindow> children(uint64_t id) override { return model_.children[id]; }
-    void show(uint64_t id) override { model_.shown.push_back(id); }
-
-private:
-    HostModel& model_;
-};
+using testsupport::HostModel;
+using testsupport::ModelDesktop;
 
 HostWindow host(uint64_t id, const char* title, const char* cls, bool visible = true, bool iconic = false,
                 bool maximized = false) {
-    return HostWindow{id, title, cls, visible, iconic, maximized};
+    return testsupport::hostWindow(id, title, cls, visible, iconic, maximized);
 }
 
 class DesktopMirror : public UserTest {
