@@ -31,7 +31,8 @@ HWND listOf(HWND dialog) { return GetDlgItem(dialog, WINDOW_LIST); }
 
 int lineCount(HWND list) { return static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0)); }
 
-// The text of line `index` in app.sharedText; false when there is no such line.
+// The text of line `index` into `buffer` (SHARED_TEXT_SIZE bytes); false when there is no such
+// line.
 bool readLine(HWND list, int index, char* buffer) {
     if (index < 0 || index >= lineCount(list)) return false;
     const LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "platform/kernel/charset.h"
@@ -63,6 +64,7 @@ private:
 constexpr int kClientDepth = 3;
 constexpr long kIconicState = 3;
 constexpr long kLongestProperty = 1 << 16;
+constexpr std::chrono::milliseconds kLookInterval{20};
 
 std::string toAnsi(const std::string& utf8) { return charset::utf8ToAnsi(utf8); }
 
@@ -91,6 +93,11 @@ public:
     ~X11Desktop() override { XCloseDisplay(display_); }
 
     bool update(std::vector<HostWindow>& windows) override {
+        // The message loop asks on every look for a message, file operations' loops included;
+        // the server is asked at most every few milliseconds.
+        const auto now = std::chrono::steady_clock::now();
+        if (!changed_ && now - lastLook_ < kLookInterval) return false;
+        lastLook_ = now;
         while (XPending(display_) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
@@ -294,6 +301,7 @@ private:
     Window root_;
     Window own_;
     bool changed_ = true;
+    std::chrono::steady_clock::time_point lastLook_{};
     std::set<Window> watched_;
     Atom wmState_, netWmName_, utf8String_, netWmState_, hidden_, maximizedVert_, maximizedHorz_, netWmPid_,
         supportingWmCheck_;
