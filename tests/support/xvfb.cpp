@@ -20,7 +20,8 @@ namespace testsupport {
 namespace {
 
 // Starts `argv` with `environment` added, standard output and error to /dev/null; 0 on failure.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int keepFd = -1) {
+// The other descriptors are inherited (Xvfb writes its display number to one).
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -35,7 +36,6 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     std::vector<char*> envp;
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    (void)keepFd;  // inherited: the descriptor is not close-on-exec
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -78,8 +78,8 @@ bool XvfbServer::start(std::string& why) {
         why = "no pipe";
         return false;
     }
-    server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"},
-                    {}, fds[1]);
+    server_ =
+        spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {});
     ::close(fds[1]);
     std::string number;
     pollfd ready{fds[0], POLLIN, 0};
