@@ -97,10 +97,12 @@ struct DosDiskFree {
     uint16_t totalClusters;
 };
 
-// The unclamped size and free space of a drive.
+// The unclamped size and free space of a drive, and its allocation unit: the bytes of one
+// cluster, of which every file takes whole ones (the host file system's block size).
 struct DosDiskSpace {
     uint64_t totalBytes;
     uint64_t freeBytes;
+    uint32_t clusterBytes;
 };
 
 struct DosDate {
@@ -125,7 +127,8 @@ int dosGetCurrentDisk();
 // 36h: cluster geometry and free space of `drive` (0 = current, 1 = A); clusters are clamped to
 // 65535 so that the byte counts stay below 2 GiB. 0 or 15.
 int dosGetDiskFree(int drive, DosDiskFree& info);
-// Extension of 36h: the full 64-bit size and free bytes of `drive` (0 = current, 1 = A). 0 or 15.
+// Extension of 36h: the full 64-bit size and free bytes of `drive` (0 = current, 1 = A) and its
+// true cluster size (36h scales sectors per cluster up until the cluster count fits). 0 or 15.
 int dosGetDiskSpace(int drive, DosDiskSpace& space);
 
 // 39h: creates a directory; 5 when the name exists, 3 when the parent is missing or a name is

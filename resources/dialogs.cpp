@@ -167,6 +167,63 @@ constexpr DialogItemTemplate kMessageItems[] = {
 };
 constexpr DialogTemplate kMessage{kDialogStyle | DS_CENTER, 0, 0, 174, 75, "ZO Zod 3", kMessageItems};
 
+// Available Windows: the window lines, and the buttons beside them.
+constexpr DWORD kWindowLines = LBS_SORT | LBS_USETABSTOPS;
+constexpr DialogItemTemplate kWindowListItems[] = {
+    dlg::LText("Available &Windows", WINDOW_LIST_LABEL, 6, 4, 120, 8),
+    dlg::ListBox(WINDOW_LIST, 6, 14, 200, 124, kWindowLines | WS_TABSTOP),
+    dlg::PushButton("&Show", WINDOW_SHOW, 212, 14, 56, 14, WS_GROUP),
+    dlg::PushButton("&More", WINDOW_MORE, 212, 32, 56, 14),
+    dlg::PushButton("&Children", WINDOW_CHILDREN, 212, 50, 56, 14),
+    dlg::PushButton("&No Children", WINDOW_NO_CHILDREN, 212, 68, 56, 14),
+    dlg::PushButton("&All Children", WINDOW_ALL_CHILDREN, 212, 86, 56, 14),
+    dlg::DefPushButton("&End", IDOK, 212, 106, 56, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 212, 124, 56, 14),
+};
+constexpr DialogTemplate kWindowList{kDialogStyle | DS_CENTER, 0, 0, 274, 144, "Available Windows", kWindowListItems};
+
+// The report: its lines are drawn by the dialog; the caption is the report's.
+constexpr DWORD kReportLines = LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+constexpr DialogItemTemplate kReportItems[] = {
+    dlg::ListBox(REPORT_LIST, 6, 6, 204, 118, kReportLines | WS_TABSTOP),
+    dlg::DefPushButton("&Ok", IDOK, 6, 130, 44, 14, WS_GROUP),
+    dlg::PushButton("&More", REPORT_MORE, 86, 130, 44, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 166, 130, 44, 14),
+};
+constexpr DialogTemplate kReport{kDialogStyle | DS_CENTER, 0, 0, 216, 150, nullptr, kReportItems};
+
+// Start Programs: the radio buttons and the check box are plain; the dialog sets them itself.
+constexpr DialogItemTemplate kStartItems[] = {
+    dlg::LText("&Program", 401, 6, 6, 60, 8),
+    dlg::EditText(START_PROGRAM, 6, 16, 200, 12, ES_AUTOHSCROLL),
+    dlg::LText("Pa&rameter", 402, 6, 34, 60, 8),
+    dlg::EditText(START_PARAMETERS, 6, 44, 200, 12, ES_AUTOHSCROLL),
+    dlg::RadioButton("&Normal", START_NORMAL, 8, 64, 60, 10, WS_GROUP | WS_TABSTOP),
+    dlg::RadioButton("&Icon", START_ICON, 8, 76, 60, 10),
+    dlg::RadioButton("&Maximized", START_MAXIMIZED, 8, 88, 60, 10),
+    dlg::CheckBox("Minimize &ZAN", START_MINIMIZE_ZAN, 90, 64, 80, 10, WS_GROUP),
+    dlg::DefPushButton("&Ok", IDOK, 6, 106, 60, 14, WS_GROUP),
+    dlg::PushButton("&Abbrechen", IDCANCEL, 76, 106, 60, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 146, 106, 60, 14),
+};
+constexpr DialogTemplate kStart{kDialogStyle | DS_CENTER, 0, 0, 212, 126, "Start Programs", kStartItems};
+
+// Modify Function Menu: two lists of rows, each row drawn with its picture.
+constexpr DWORD kFunctionRows = LBS_SORT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+constexpr DialogItemTemplate kFunctionMenuItems[] = {
+    dlg::LText("&available", FUNCTION_AVAILABLE_LABEL, 6, 4, 100, 8),
+    dlg::ListBox(FUNCTION_AVAILABLE, 6, 14, 112, 128, kFunctionRows | WS_TABSTOP),
+    dlg::PushButton("&>>", FUNCTION_ADD, 124, 50, 28, 14, WS_GROUP),
+    dlg::PushButton("&<<", FUNCTION_REMOVE, 124, 72, 28, 14),
+    dlg::LText("&selected", FUNCTION_SELECTED_LABEL, 158, 4, 100, 8),
+    dlg::ListBox(FUNCTION_SELECTED, 158, 14, 112, 128, kFunctionRows | WS_TABSTOP),
+    dlg::DefPushButton("&Ok", IDOK, 44, 148, 52, 14, WS_GROUP),
+    dlg::PushButton("&Cancel", IDCANCEL, 112, 148, 52, 14),
+    dlg::PushButton("&Help", DIALOG_HELP, 180, 148, 52, 14),
+};
+constexpr DialogTemplate kFunctionMenu{kDialogStyle | DS_CENTER, 0, 0, 276, 168, "Modify Function Menu",
+                                       kFunctionMenuItems};
+
 const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_CHOOSE_DIRECTORY, kChooser),
     DialogResource(DIALOG_ABOUT, kAbout),
@@ -177,6 +234,10 @@ const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_TARGET, kTarget),
     DialogResource(DIALOG_TEMPLATE, kTemplate),
     DialogResource(DIALOG_PROGRESS, kProgress),
+    DialogResource(DIALOG_WINDOW_LIST, kWindowList),
+    DialogResource(DIALOG_REPORT, kReport),
+    DialogResource(DIALOG_START, kStart),
+    DialogResource(DIALOG_FUNCTION_MENU, kFunctionMenu),
     DialogResource(DIALOG_MESSAGE, kMessage),
     DialogResource(DIALOG_PICTURE, kPicture),
 };

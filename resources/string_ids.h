@@ -144,7 +144,7 @@ constexpr UINT STR_SIZE_UNITS = 197;  // "KMG"
 // Information reports: captions, labels and value names.
 constexpr UINT STR_DIRECTORY_INFO = 224;      // "Directory info"
 constexpr UINT STR_TREE_INFO = 225;           // "Tree info"
-constexpr UINT STR_DISK_INFO = 226;           // "Di&k info"
+constexpr UINT STR_DISK_INFO = 226;           // "Disk info"
 constexpr UINT STR_SYSTEM_INFO = 227;         // "System info"
 constexpr UINT STR_DRIVE = 33;                // "Drive"
 constexpr UINT STR_REPORT_FILES = 64;         // "Files"

@@ -137,7 +137,7 @@ constexpr StringTableEntry programStringTable[] = {
     // Information reports: captions, labels and value names.
     {STR_DIRECTORY_INFO, "Directory info"},
     {STR_TREE_INFO, "Tree info"},
-    {STR_DISK_INFO, "Di&k info"},
+    {STR_DISK_INFO, "Disk info"},
     {STR_SYSTEM_INFO, "System info"},
     {STR_DRIVE, "Drive"},
     {STR_REPORT_FILES, "Files"},

@@ -18,6 +18,10 @@
 #include "shell/display_options_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/setup_dialog.h"
+#include "tools/function_menu_dialog.h"
+#include "tools/report_dialog.h"
+#include "tools/start_program.h"
+#include "tools/window_list.h"
 
 using namespace commands;
 
@@ -67,10 +71,16 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_UNSELECT_ALL: selectAllFiles(false); break;
     case CMD_COPY:
     case CMD_RENAME: copyOrMoveFiles(frame, command); break;
+    case CMD_START: StartProgram(frame); break;
+    case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
+    case CMD_DIRECTORY_INFO:
+    case CMD_TREE_INFO:
+    case CMD_DISK_INFO:
+    case CMD_SYSTEM_INFO: ShowReport(frame, command); break;
+    case CMD_FUNCTIONS_MENU: ModifyFunctionMenu(frame); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
-    case CMD_START:
     case CMD_DELETE:
     case CMD_COPY_TREE:
     case CMD_MOVE_TREE:
@@ -80,13 +90,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY:
     case CMD_COMPARE:
-    case CMD_ALL_WINDOWS:
     case CMD_FILE_FIND:
-    case CMD_DIRECTORY_INFO:
-    case CMD_TREE_INFO:
-    case CMD_DISK_INFO:
-    case CMD_SYSTEM_INFO:
-    case CMD_FUNCTIONS_MENU:
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
     case CMD_SORT_SIZE:

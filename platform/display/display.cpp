@@ -1,6 +1,7 @@
 // The display of the run.
 #include "platform/display/display.h"
 
+#include "platform/display/host_desktop.h"
 #include "platform/gdi/surface.h"
 
 namespace {
@@ -10,12 +11,17 @@ std::unique_ptr<Display>& installed() {
     return *display;
 }
 
+uint32_t generation = 0;
+
 }  // namespace
 
 Display* currentDisplay() { return installed().get(); }
 
+uint32_t displayGeneration() { return generation; }
+
 void installDisplay(std::unique_ptr<Display> display) {
     installed() = std::move(display);
+    ++generation;
     Display* d = installed().get();
     if (!d) return;
     Surface& s = screenSurface();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/host_desktop.h"
+
 struct Surface;
 
 // One input event in Windows terms: virtual keys (VK_ values), screen coordinates of the logical
@@ -96,10 +98,16 @@ public:
     // The host window's title: the caption of the program's main window (ANSI). Called often; a
     // display acts only on a change.
     virtual void setTitle(const std::string& ansi) = 0;
+
+    // The other programs' windows of the window system the host window lives in, where the
+    // display can read them (the SDL display on X11); null otherwise.
+    virtual std::unique_ptr<HostDesktop> openHostDesktop() { return nullptr; }
 };
 
 // The display of the run; null until one is installed.
 Display* currentDisplay();
+// A number that changes whenever a display is installed or uninstalled.
+uint32_t displayGeneration();
 // Installs the display of the run (replacing and destroying any earlier one) and sizes the screen
 // surface to it. A null display uninstalls.
 void installDisplay(std::unique_ptr<Display> display);

@@ -13,7 +13,8 @@
 //   - the host window's title follows the caption of the program's main window;
 //   - the host clipboard as ANSI text (CR LF inside, LF on the host);
 //   - cursors as SDL cursors (colour, or monochrome when the cursor inverts), cached per id;
-//   - the beep (sdl_sound.cpp).
+//   - the beep (sdl_sound.cpp);
+//   - on X11, the X server's desktop of the other programs' windows (x11_desktop.cpp).
 // What it leaves out on purpose:
 //   - high-DPI scaling other than the zoom, full-screen mode, several host windows;
 //   - mouse buttons beyond the middle one, horizontal wheel movement, touch and game controllers;
@@ -30,6 +31,8 @@
 #include "platform/display/sdl_keys.h"
 #include "platform/display/sdl_sound.h"
 #include "platform/display/sdl_video_driver.h"
+#include "platform/display/sdl_x11_window.h"
+#include "platform/display/x11_desktop.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/charset.h"
 
@@ -426,6 +429,13 @@ void SdlDisplay::setTitle(const std::string& ansi) {
     if (ansi == state_->title) return;
     state_->title = ansi;
     SDL_SetWindowTitle(state_->window, charset::ansiToUtf8(ansi).c_str());
+}
+
+std::unique_ptr<HostDesktop> SdlDisplay::openHostDesktop() {
+    const unsigned long own = sdlX11Window(state_->window);
+    if (!own) return nullptr;
+    std::string error;
+    return openX11Desktop(nullptr, own, error);
 }
 
 void SdlDisplay::setMinimized(bool minimized) {

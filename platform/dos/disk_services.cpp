@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/dos.h"
+#include "platform/dos/disk_testing.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/path.h"
 
@@ -17,6 +18,16 @@ namespace {
 constexpr uint32_t kSectorSize = 512;
 constexpr uint32_t kMaxSectorsPerCluster = 64;
 constexpr uint64_t kMaxClusters = 0xFFFF;
+
+// Allocation units that tests set in place of the volumes' own, by drive; 0 for none.
+uint32_t allocationUnits[kDriveCount] = {};
+
+// The volume's space and allocation unit, with the unit a test set for the drive.
+int volumeSpace(int index, DosDiskSpace& space, uint32_t& unit) {
+    if (const int error = driveAt(index)->volume->space(space, unit)) return error;
+    if (allocationUnits[index] != 0) unit = allocationUnits[index];
+    return 0;
+}
 
 bool startsWith(const DosPath& path, const DosPath& prefix) {
     return prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
@@ -34,11 +45,22 @@ int dosSelectDisk(int drive) {
 
 int dosGetCurrentDisk() { return currentDrive(); }
 
+namespace dos::testing {
+
+void setAllocationUnit(char letter, uint32_t bytes) {
+    const int c = std::tolower(static_cast<unsigned char>(letter));
+    if (c >= 'a' && c <= 'z') allocationUnits[c - 'a'] = bytes;
+}
+
+}  // namespace dos::testing
+
 int dosGetDiskSpace(int drive, DosDiskSpace& space) {
     const int index = driveIndexOfNumber(drive);
     if (index < 0) return DOSERR_INVALID_DRIVE;
     uint32_t unit = 0;
-    return driveAt(index)->volume->space(space, unit);
+    if (const int error = volumeSpace(index, space, unit)) return error;
+    space.clusterBytes = unit;
+    return 0;
 }
 
 int dosGetDiskFree(int drive, DosDiskFree& info) {
@@ -46,7 +68,7 @@ int dosGetDiskFree(int drive, DosDiskFree& info) {
     if (index < 0) return DOSERR_INVALID_DRIVE;
     DosDiskSpace space{};
     uint32_t unit = 0;
-    if (const int error = driveAt(index)->volume->space(space, unit)) return error;
+    if (const int error = volumeSpace(index, space, unit)) return error;
     uint32_t sectors = 1;
     while (sectors < kMaxSectorsPerCluster && sectors * kSectorSize < unit) sectors *= 2;
     while (sectors < kMaxSectorsPerCluster && space.totalBytes / (sectors * kSectorSize) > kMaxClusters) sectors *= 2;

@@ -49,15 +49,17 @@ DWORD GetVersion() { return 0x05000A03; }
 // Protected, 386 enhanced mode on an 80486 with a coprocessor.
 DWORD GetWinFlags() { return WF_PMODE | WF_CPU486 | WF_ENHANCED | WF_80x87; }
 
+// The host's available memory, capped to 32 bits.
+DWORD GetFreeSpace(UINT flags) { return systeminfo::capTo32Bits(GetFreeSpace64(flags)); }
+
 // The host's available memory; free physical pages when the kernel gives no MemAvailable.
-DWORD GetFreeSpace(UINT) {
+uint64_t GetFreeSpace64(UINT) {
     std::ifstream in("/proc/meminfo");
     std::ostringstream text;
     text << in.rdbuf();
-    if (const std::optional<uint64_t> bytes = systeminfo::memAvailableBytes(text.str()))
-        return systeminfo::capTo32Bits(*bytes);
+    if (const std::optional<uint64_t> bytes = systeminfo::memAvailableBytes(text.str())) return *bytes;
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pages <= 0 || pageSize <= 0) return 0;
-    return systeminfo::capTo32Bits(static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize));
+    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
 }

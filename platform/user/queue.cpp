@@ -6,6 +6,7 @@
 #include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/desktop_mirror.h"
 #include "platform/user/idle_pollers.h"
 #include "platform/user/internal.h"
 
@@ -55,6 +56,7 @@ Timer* dueTimer(HWND filter, UINT min, UINT max) {
 bool fetch(MSG* msg, HWND filter, UINT min, UINT max, bool remove) {
     auto& s = state();
     syncDesktopSize();
+    followHostDesktop();
     runIdlePollers();
     for (int guard = 0; guard < 100000; ++guard) {
         auto& q = s.posted;

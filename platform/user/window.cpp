@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/user/desktop_mirror.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
 
@@ -271,17 +272,18 @@ std::string mainWindowTitle() {
     return std::string();
 }
 
-HWND createForeignWindow(const std::string& title) {
+HWND createForeignWindow(const std::string& title, HWND parent) {
     ensureDesktop();
+    Window* p = parent ? findWindow(parent) : desktopWindow();
+    if (!p) return HWND();
     HWND h = allocateHandle();
     Window* w = findWindow(h);
     if (!w) return HWND();
     w->foreign = true;
-    w->parent = state().desktop;
+    w->parent = p->handle;
     w->text = title;
-    w->style = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE;
-    Window* desk = desktopWindow();
-    desk->children.push_back(h);
+    w->style = parent ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE;
+    findWindow(w->parent)->children.push_back(h);
     return h;
 }
 
@@ -376,7 +378,7 @@ BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {
 int GetClassName(HWND hwnd, LPSTR buffer, int size) {
     Window* w = findWindow(hwnd);
     if (!w || !buffer || size <= 0) return 0;
-    std::string name = w->cls ? w->cls->name : std::string();
+    std::string name = w->cls ? w->cls->name : w->foreignClass;
     int n = std::min<int>(static_cast<int>(name.size()), size - 1);
     std::memcpy(buffer, name.data(), static_cast<size_t>(n));
     buffer[n] = 0;
@@ -566,6 +568,9 @@ BOOL DestroyWindow(HWND hwnd) {
     if (!w || isDesktop(w)) return FALSE;
     if (w->destroying) return TRUE;
     if (w->foreign) {
+        // A foreign window's children are foreign too: they go with it.
+        for (HWND c : childHandles(w)) DestroyWindow(c);
+        if (!(w = findWindow(hwnd))) return TRUE;
         unlinkFromParent(w);
         freeHandle(hwnd);
         return TRUE;
@@ -636,7 +641,14 @@ HWND GetDesktopWindow() { return desktopWindow()->handle; }
 HWND GetWindow(HWND hwnd, UINT relation) {
     Window* w = findWindow(hwnd);
     if (!w) return HWND();
-    if (relation == GW_CHILD) return w->children.empty() ? HWND() : w->children.front();
+    if (relation == GW_CHILD) {
+        // A mirrored window's children are read from its window system when they are asked for.
+        if (w->foreign && isMirrored(hwnd)) {
+            refreshMirroredChildren(hwnd);
+            if (!(w = findWindow(hwnd))) return HWND();
+        }
+        return w->children.empty() ? HWND() : w->children.front();
+    }
     if (relation == GW_OWNER) return w->owner;
     Window* p = findWindow(w->parent);
     if (!p) return HWND();

@@ -56,6 +56,7 @@ struct Window {
     bool restoreMaximized = false;  // a minimised window that was maximised before
     HWND iconTitle;                 // the title window of a minimised window
     std::string text;
+    std::string foreignClass;  // a foreign window's class name, as its own window system has it
     std::vector<BYTE> extra;
 
     // Painting: the update region in client coordinates; whether its background needs erasing;
@@ -188,7 +189,8 @@ void freeHandle(HWND hwnd);
 void ensureDesktop();
 // The class of a name, or null.
 WindowClass* findClass(const char* name);
-// A foreign window: a table entry with a title and no pixels or procedure.
-HWND createForeignWindow(const std::string& title);
+// A foreign window: a table entry with a title and no pixels or procedure; a top-level window,
+// at the back, or with a (foreign) parent a child at the back of its children.
+HWND createForeignWindow(const std::string& title, HWND parent = HWND());
 
 }  // namespace user

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "platform/kernel/charset.h"
+#include "platform/user/desktop_mirror.h"
 #include "platform/user/idle_pollers.h"
 #include "platform/user/window.h"
 #include "platform/user/winexec_plan.h"
@@ -146,7 +147,9 @@ UINT startProgram(const char* commandLine, UINT showCommand) {
     started.pid = pid;
     started.instance = allocateInstance();
     started.commandLine = text;
-    started.standIn = makeStandIn(text, showCommand);
+    // Where the host desktop is mirrored the program's own windows are listed; a stand-in would
+    // list it twice.
+    started.standIn = desktopMirrored() ? HWND() : makeStandIn(text, showCommand);
     s.running.push_back(started);
     if (!s.poller) s.poller = addIdlePoller(pollStartedPrograms);
     return started.instance;

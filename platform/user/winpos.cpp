@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/display.h"
+#include "platform/user/desktop_mirror.h"
 #include "platform/user/internal.h"
 
 namespace user {
@@ -349,7 +350,8 @@ using namespace user;
 
 BOOL ShowWindow(HWND hwnd, int command) {
     Window* w = findWindow(hwnd);
-    if (!w || isDesktop(w) || w->foreign) return FALSE;
+    if (w && w->foreign) return showMirroredWindow(hwnd, command);
+    if (!w || isDesktop(w)) return FALSE;
     BOOL wasVisible = (w->style & WS_VISIBLE) ? TRUE : FALSE;
     bool top = !isChildStyle(w);
     switch (command) {
@@ -545,7 +547,7 @@ HWND ChildWindowFromPoint(HWND parent, POINT point) {
 BOOL IsWindowVisible(HWND hwnd) {
     Window* w = findWindow(hwnd);
     if (!w) return FALSE;
-    if (w->foreign) return (w->style & WS_VISIBLE) ? TRUE : FALSE;
+    // Foreign windows too: a foreign child shows while it and its foreign ancestors do.
     for (; w && !isDesktop(w); w = findWindow(w->parent))
         if (!(w->style & WS_VISIBLE)) return FALSE;
     return w ? TRUE : FALSE;

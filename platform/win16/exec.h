@@ -13,7 +13,8 @@
 // host paths, and it runs in the host folder of the current DOS directory, with standard input
 // from /dev/null. `showCommand` (SW_...) cannot be imposed on a host program: it only shapes the
 // stand-in, a foreign top-level window titled with the command line (ANSI) that exists while the
-// program runs (minimised for a minimised start, hidden for SW_HIDE). Returns an instance number
+// program runs (minimised for a minimised start, hidden for SW_HIDE). Where the host's desktop is
+// mirrored (X11) there is no stand-in: the program's own windows appear there. Returns an instance number
 // of 32 or more, distinct among the programs running; a failure returns 2 (file not found),
 // 3 (path not found), 5 (access denied: a directory or a file that may not be executed),
 // 11 (invalid executable, also a .bat file), 8 (the start failed otherwise) or 0 (out of memory).

@@ -28,3 +28,5 @@ DWORD GetWinFlags();
 // The memory available on the host (MemAvailable of /proc/meminfo), in bytes, capped to 32 bits.
 // `flags` (GMEM_NOT_BANKED) makes no difference.
 DWORD GetFreeSpace(UINT flags);
+// Our extension: GetFreeSpace without the cap, the host's available memory in 64 bits.
+uint64_t GetFreeSpace64(UINT flags);

@@ -68,6 +68,11 @@ TEST_F(SdlDisplayTest, TextJoinsTheKeyPressItFollows) {
     EXPECT_EQ(events[4].ch, 3) << "Ctrl+C types 3";
 }
 
+TEST_F(SdlDisplayTest, WithoutX11ThereIsNoHostDesktop) {
+    // The dummy video driver has no window system to read other programs' windows from.
+    EXPECT_EQ(display->openHostDesktop(), nullptr);
+}
+
 TEST_F(SdlDisplayTest, MouseCoordinatesLoseTheZoom) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
 #include <ctime>
 
 #include "dos_fixture.h"
+#include "platform/dos/disk_testing.h"
 #include "platform/dos/drive_kind.h"
 #include "platform/dos/host_attributes.h"
 #include "platform/dos/names.h"
@@ -248,6 +250,27 @@ TEST_F(DosDisk, FreeSpaceIsClampedForDosAndExactInTheExtension) {
     }
     EXPECT_EQ(dosGetDiskFree(9, info), DOSERR_INVALID_DRIVE);
     EXPECT_EQ(dosGetDiskSpace(9, space), DOSERR_INVALID_DRIVE);
+}
+
+TEST_F(DosDisk, TheExtensionGivesTheTrueClusterSizeWhichATestMaySet) {
+    struct statvfs host {};
+    ASSERT_EQ(statvfs(root().c_str(), &host), 0);
+    DosDiskSpace space{};
+    ASSERT_EQ(dosGetDiskSpace(3, space), 0);
+    EXPECT_EQ(space.clusterBytes, host.f_bsize);
+    // A set unit reaches both calls; a unit the 16-bit call cannot hold stays whole in the
+    // extension.
+    for (uint32_t unit : {2048u, 131072u}) {
+        dos::testing::setAllocationUnit('C', unit);
+        ASSERT_EQ(dosGetDiskSpace(3, space), 0);
+        EXPECT_EQ(space.clusterBytes, unit);
+        DosDiskFree info{};
+        ASSERT_EQ(dosGetDiskFree(3, info), 0);
+        EXPECT_GE(uint32_t(info.sectorsPerCluster) * info.bytesPerSector, std::min<uint32_t>(unit, 32768));
+    }
+    dos::testing::setAllocationUnit('c', 0);
+    ASSERT_EQ(dosGetDiskSpace(3, space), 0);
+    EXPECT_EQ(space.clusterBytes, host.f_bsize);
 }
 
 TEST_F(DosDisk, DriveKindsAndTheirIoctlAnswers) {

@@ -1,7 +1,9 @@
 // The running frame: start-up, layout on resize, the menu-information line, closing, saving at the
 // end, Auto Show and the commands of the shell.
 #include "core/menu_info.h"
+#include "model_desktop.h"
 #include "platform/kernel/winhelp_testing.h"
+#include "platform/user/desktop_mirror.h"
 #include "program_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
@@ -384,6 +386,24 @@ TEST_F(FrameTest, AutoShowRestoresTheMinimisedFrameWhenNothingElseIsInView) {
     SetWindowText(other, "");
     session.wait(3500);
     EXPECT_FALSE(IsIconic(app.frame));
+}
+
+TEST_F(FrameTest, AutoShowSeesTheWindowsOfTheMirroredDesktop) {
+    writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\nOPTIONS=387\n");
+    start();
+    testsupport::HostModel host;
+    host.windows = {testsupport::hostWindow(0x1000, "Mail", "Mailer")};
+    user::installDesktopMirror(std::make_unique<testsupport::ModelDesktop>(host));
+    ShowWindow(app.frame, SW_MINIMIZE);
+    // Another program's window on the host desktop is in view: the frame stays an icon.
+    session.wait(7100);
+    EXPECT_TRUE(IsIconic(app.frame));
+    // Once it is minimised there, the frame comes back.
+    host.windows = {testsupport::hostWindow(0x1000, "Mail", "Mailer", true, true)};
+    host.changed = true;
+    session.wait(3600);
+    EXPECT_FALSE(IsIconic(app.frame));
+    user::installDesktopMirror(nullptr);
 }
 
 TEST_F(FrameTest, AutoShowWithoutATimerSaysSoAndIsSwitchedOff) {
