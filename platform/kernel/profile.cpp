@@ -11,6 +11,7 @@
 #include "platform/kernel/profile_disk.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_store.h"
+#include "platform/kernel/profile_syntax.h"
 #include "platform/win16/charset.h"
 
 namespace profile {
@@ -52,28 +53,16 @@ std::optional<Location> privateProfile(LPCSTR file) {
     return Location{std::move(*host), FolderPolicy::MustExist};
 }
 
-constexpr std::string_view kBlanks = " \t";
+// Names are trimmed as the parser trims them, so a lookup and a write see what a reader sees.
+std::string_view trimmed(LPCSTR text) { return syntax::trim(text); }
 
-std::string_view trimmed(LPCSTR text) {
-    std::string_view s = text;
-    while (!s.empty() && kBlanks.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-    while (!s.empty() && kBlanks.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
-    return s;
-}
-
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
-
-// Names and values that could not be read back as written (they would end the line, the key or
-// the section header early, or make the line a comment or a section) are refused.
-bool writable(std::string_view section, LPCSTR key, LPCSTR value) {
-    if (hasLineBreak(section) || section.find(']') != std::string_view::npos) return false;
-    if (key) {
-        const std::string_view k = trimmed(key);
-        if (k.empty() || hasLineBreak(k) || k.find('=') != std::string_view::npos || k.front() == '[' ||
-            k.front() == ';')
-            return false;
-    }
-    return !value || !hasLineBreak(value);
+// Names and values that could not be read back as written are refused, by the parser's own rule
+// (profile_syntax.h): a line end or a blank the parser would take away anywhere in them, or a name
+// that would end the header or the key early or make the line a comment or a section.
+bool writable(LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!syntax::storable(section) || !syntax::isSectionName(trimmed(section))) return false;
+    if (key && (!syntax::storable(key) || !syntax::isKeyName(trimmed(key)))) return false;
+    return !value || syntax::storable(value);
 }
 
 int copyText(std::string_view text, LPSTR buffer, int size) {
@@ -139,8 +128,8 @@ BOOL writeString(const std::optional<Location>& where, LPCSTR section, LPCSTR ke
     // All three null asks Windows to flush its cache; every write here is on disk already.
     if (!section) return key || value ? FALSE : TRUE;
     if (!where) return FALSE;
+    if (!writable(section, key, value)) return FALSE;
     const std::string_view sectionName = trimmed(section);
-    if (!writable(sectionName, key, value)) return FALSE;
     const std::string_view keyName = key ? trimmed(key) : std::string_view();
     return updateFile(where->hostPath, where->folders,
                       [&](IniFile& file) {
