@@ -1,8 +1,8 @@
 // Start-up with many saved panels: the program zan30e (headless, a script that dumps the panels)
-// started with NUMPANELS from 500 to 32767, timed from the start of its process to its end, with
-// the panels it opened. The goals: 2,000 panels within 2 s, time in step with the panels, and a
-// NUMPANELS beyond the platform's windows opening as many panels as there are windows for.
-// Run it on a plain build: build/release/bench/bench_panels_bench [NUMPANELS...]
+// started with NUMPANELS from 500 to 32767 and a panel section for each, timed from the start of its process to its
+// end, with the panels it opened. The goals: 2,000 panels within 2 s, time in step with the panels, and a NUMPANELS
+// beyond the platform's windows opening as many panels as there are windows for. Run it on a plain build:
+// build/release/bench/bench_panels_bench [NUMPANELS...]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +27,14 @@ struct Run {
     int exitCode = -1;
 };
 
-// One start of the program with `count` saved panels in `folder`.
+// One start of the program with `count` saved panels in `folder`: the settings file as a run
+// with that many panels leaves it, a section FLk with the display word for each.
 Run startWith(const std::string& folder, int count) {
-    std::ofstream(folder + "/c/zan.ini") << "[ZO Zod 3]\nNUMPANELS=" << count << "\n";
+    {
+        std::ofstream settings(folder + "/c/zan.ini");
+        settings << "[ZO Zod 3]\nNUMPANELS=" << count << "\nCONFIRM=4\n";
+        for (int k = 0; k < count; ++k) settings << "\n[FL" << k << "]\nDISPOPT=255\n";
+    }
     const std::string dump = folder + "/dump";
     Run run;
     std::fflush(stdout);  // the child's own output goes to the dump, never this text again

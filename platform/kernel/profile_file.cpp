@@ -100,18 +100,19 @@ void IniFile::classify(Line& line) const {
 
 void IniFile::reindex() {
     sections_.clear();
+    firstSection_.clear();
     for (size_t i = 0; i < lines_.size(); ++i) {
         classify(lines_[i]);
         if (lines_[i].kind != Kind::Section) continue;
         if (!sections_.empty()) sections_.back().end = i;
+        firstSection_.emplace(folded(lines_[i].name()), sections_.size());
         sections_.push_back({i, lines_.size()});
     }
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
-    for (const Section& s : sections_)
-        if (sameName(lines_[s.header].name(), name)) return &s;
-    return nullptr;
+    const auto found = firstSection_.find(folded(name));
+    return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
 std::optional<size_t> IniFile::findKey(const Section& section, std::string_view key) const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace profile {
@@ -65,6 +66,9 @@ private:
 
     std::vector<Line> lines_;
     std::vector<Section> sections_;
+    // The first section of each name (case-folded), so that a file of thousands of panel
+    // sections finds each in one step.
+    std::unordered_map<std::string, size_t> firstSection_;
     std::string newline_ = "\n";  // the line end of the file's first line, used for new lines
 };
 

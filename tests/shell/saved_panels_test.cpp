@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/host.h"
@@ -37,7 +38,12 @@ protected:
     // lets it run until it is idle; the child reports through a pipe.
     Start start(int count, size_t windows = 0) {
         std::ofstream(dir + "/win.ini") << "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\n[Drives]\nc=" << dir << "/c\n";
-        std::ofstream(dir + "/c/zan.ini") << "[ZO Zod 3]\nNUMPANELS=" << count << "\n";
+        {
+            // The settings as a run with that many panels leaves them: a section for each.
+            std::ofstream settings(dir + "/c/zan.ini");
+            settings << "[ZO Zod 3]\nNUMPANELS=" << count << "\n";
+            for (int k = 0; k < std::min(count, 2000); ++k) settings << "\n[FL" << k << "]\nDISPOPT=255\n";
+        }
         std::ofstream(dir + "/script") << "dump panels\n";
         int report[2];
         EXPECT_EQ(::pipe(report), 0);
@@ -87,7 +93,8 @@ protected:
 // Start-up time grew as about N^2.75 (500 panels 0.6 s, 1,000 2.2 s, 2,000 14.9 s): choosing the
 // target panel walked every panel, the window list was rebuilt for each new panel, and the search
 // for the next window to paint and each visible region looked at all the panels before it. The
-// work per panel must not grow with their number.
+// window manager's work per panel must not grow with their number. (The time, the reading of
+// thousands of panel sections included, is the benchmark bench_panels_bench's to measure.)
 TEST_F(SavedPanels, TheWorkPerSavedPanelStaysTheSameFromFiveHundredToTwoThousand) {
     const Start small = start(500);
     const Start large = start(2000);
