@@ -1,8 +1,6 @@
 // Activation and deactivation of a panel: the active and the target panel, the current DOS drive
 // and directory, the drive bar's mark, the check marks of the Sort and Filter popups and the
 // list's focus rectangle.
-#include <vector>
-
 #include "core/app_state.h"
 #include "core/bar_messages.h"
 #include "core/listing_paths.h"
@@ -36,23 +34,36 @@ void setMenuMarks(const PanelState* state) {
     }
 }
 
-// The first panel after the active one in z-order, wrapping around to the ones before it;
-// minimised panels only when none other qualifies. None when the active panel is alone.
-HWND chooseTargetPanel(HWND active) {
-    const std::vector<HWND> panels = PanelWindows();
-    size_t at = 0;
-    while (at < panels.size() && panels[at] != active) {
-        ++at;
-    }
-    for (const bool allowMinimised : {false, true}) {
-        for (size_t step = 1; step < panels.size(); ++step) {
-            const HWND candidate = panels[(at + step) % panels.size()];
-            if (candidate != active && (allowMinimised || !IsIconic(candidate))) {
-                return candidate;
-            }
+// The panel after `from` among the MDI client's children in z-order, wrapping around to the
+// first; the title windows of minimised panels (which have an owner) are no panels.
+HWND nextPanel(HWND from) {
+    const HWND first = GetWindow(app.mdiClient, GW_CHILD);
+    HWND child = GetParent(from) == app.mdiClient ? GetWindow(from, GW_HWNDNEXT) : first;
+    for (bool wrapped = false;; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!child) {
+            if (wrapped) return HWND();
+            wrapped = true;
+            child = first;
+            if (!child) return HWND();
         }
+        if (!GetWindow(child, GW_OWNER)) return child;
+        if (child == from) return HWND();
     }
-    return HWND();
+}
+
+// The first panel after the active one in z-order, wrapping around to the ones before it;
+// minimised panels only when none other qualifies. None when the active panel is alone. The
+// walk starts at the active panel, so choosing takes a step or two however many panels exist.
+HWND chooseTargetPanel(HWND active) {
+    HWND minimised;
+    const HWND first = nextPanel(active);
+    for (HWND candidate = first; candidate && candidate != active;) {
+        if (!IsIconic(candidate)) return candidate;
+        if (!minimised) minimised = candidate;
+        candidate = nextPanel(candidate);
+        if (candidate == first) break;
+    }
+    return minimised;
 }
 
 void activate(HWND panel) {

@@ -63,15 +63,10 @@ BOOL onInitDialog(HWND dialog) {
     return TRUE;
 }
 
-// Opens the file, creating it empty when it is missing, and closes it again.
-bool ensureFileExists(const char* dosPath) {
-    uint16_t handle = 0;
-    int error = dosOpen(dosPath, DOS_ACCESS_READ, handle);
-    if (error == 2) error = dosCreate(dosPath, 0, handle);
-    if (error != 0) return false;
-    dosClose(handle);
-    return true;
-}
+// Makes sure the settings file exists, creating it empty when it is missing. The profile
+// functions do it, so the file is made where they will look for it: a bare name beside WIN.INI,
+// a path on its drive.
+bool ensureFileExists(const char* path) { return WritePrivateProfileString(nullptr, nullptr, nullptr, path) != FALSE; }
 
 void writeProgramField(HWND dialog, int field, WORD key) {
     char program[kTextSize];

@@ -82,8 +82,19 @@ void restorePanels() {
     int count = ReadSettingInt(ZAN_SECTION, KEY_NUMPANELS, 2, STORE_PRIVATE);
     // A hand-edited NUMPANELS below the fewest panels still opens them.
     count = std::max(count, static_cast<int>(FEWEST_PANELS));
-    // From the last section to section 0, which ends on top and active.
-    for (int k = count - 1; k >= 0; --k) SendMessage(app.frame, WM_COMMAND, CMD_RESTORE_PANEL, k);
+    // From the last section to section 0, which ends on top and active. A hand-edited NUMPANELS
+    // beyond the windows or the memory the platform has opens as many panels as it can: the
+    // first panel that cannot be made (no window, or no state, whose message was shown once)
+    // ends the restoring.
+    for (int k = count - 1; k >= 0; --k) {
+        const int panelsBefore = app.panelCount;
+        const LRESULT activeBefore = LOWORD(SendMessage(app.mdiClient, WM_MDIGETACTIVE, 0, 0));
+        SendMessage(app.frame, WM_COMMAND, CMD_RESTORE_PANEL, k);
+        // A new panel becomes the active child; one that was made without its state counts.
+        const bool noWindow = LOWORD(SendMessage(app.mdiClient, WM_MDIGETACTIVE, 0, 0)) == activeBefore;
+        const bool noState = app.panelCount != panelsBefore && !app.activePanelState;
+        if (noWindow || noState) break;
+    }
 }
 
 // Shows the frame; a normal show becomes maximised when the last run ended maximised. The resize

@@ -91,6 +91,18 @@ std::vector<std::string> dosLoadDriveMapFromProfile() {
 }
 
 void dosInstallProfileResolver() {
-    // The profile layer keeps bare names beside WIN.INI itself and hands over OEM texts.
-    profile::setPrivateProfileResolver([](const std::string& oemPath) { return dosHostPath(oemPath); });
+    // The profile layer keeps bare names beside WIN.INI itself and hands over OEM texts. It gets
+    // the file's directory as the confined walk opened it, so it reads, writes and renames inside
+    // the drive whatever is swapped on the way meanwhile.
+    profile::setPrivateProfileResolver([](const std::string& oemPath) -> std::optional<profile::Place> {
+        dos::HostEntry entry;
+        if (dosHostEntry(oemPath, entry) != 0 || entry.name.empty()) return std::nullopt;
+        if (entry.kind != dos::HostEntry::Kind::File && entry.kind != dos::HostEntry::Kind::Missing)
+            return std::nullopt;
+        profile::Place place;
+        place.hostPath = entry.path();
+        place.name = std::move(entry.name);
+        place.folder = std::move(entry.directory);
+        return place;
+    });
 }

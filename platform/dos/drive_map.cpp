@@ -134,8 +134,16 @@ void dosSetDriveLabel(char letter, const std::string& oemLabel) {
     table().labels[static_cast<size_t>(index)] = upperName(oemLabel.substr(0, 11));
 }
 
-std::optional<std::string> dosHostPath(const std::string& dosPath) {
+int dosHostEntry(const std::string& dosPath, HostEntry& out) {
     ResolvedPath resolved;
-    if (resolvePath(dosPath.c_str(), PathRole::Entry, resolved) != 0) return std::nullopt;
-    return resolved.volume->hostPath(resolved.components);
+    const int error = resolvePath(dosPath.c_str(), PathRole::Entry, resolved);
+    if (error == kBadLastName) return DOSERR_PATH_NOT_FOUND;
+    if (error) return error;
+    return resolved.volume->hostEntry(resolved.components, out);
+}
+
+std::optional<std::string> dosHostPath(const std::string& dosPath) {
+    HostEntry entry;
+    if (dosHostEntry(dosPath, entry) != 0 || entry.kind == HostEntry::Kind::Special) return std::nullopt;
+    return entry.path();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/volume.h"
+
 // Removes every drive, closes every handle, ends every search; the current drive becomes C.
 void dosResetDrives();
 
@@ -32,8 +34,14 @@ std::vector<std::string> dosLoadDriveMapFromProfile();
 // paths, through dosHostPath; it follows later changes of the map.
 void dosInstallProfileResolver();
 
-// The host path of a DOS path (OEM text, resolved as every service resolves it): the existing
+// The host side of a DOS path (OEM text, resolved as every service resolves it): the existing
 // entry it names, or for a name that does not exist yet the host name it would be created under
-// in an existing directory. Nothing when the path cannot be reached, leaves its volume or
-// names a symbolic link whose target is outside it.
+// in an existing directory, with that directory open (volume.h). 0, or the DOS error: 15 no such
+// drive, 3 an unreachable directory or a malformed path, 5 a symbolic link that stands for
+// nothing inside the volume.
+int dosHostEntry(const std::string& dosPath, dos::HostEntry& out);
+
+// The host path of what dosHostEntry finds: a file, a directory or a new name. Nothing when the
+// path cannot be reached, leaves its volume, names a special file (a pipe, a device) or a
+// symbolic link that stands for nothing inside the volume.
 std::optional<std::string> dosHostPath(const std::string& dosPath);

@@ -14,6 +14,8 @@
 //   opened. A link is never a directory, so no tree walk follows one. Deleting or renaming a
 //   link acts on the link itself.
 // - Special host files (pipes, sockets, devices) are listed as empty files and cannot be opened.
+// - Host entries (volume.h) for the layers that work on host files themselves (private profiles,
+//   program starts): the entry's directory as the confined walk opened it, and its host name.
 // - Free space from the host file system; the drive kind from its type (drive_kind.h).
 //
 // Deliberately absent:
@@ -35,7 +37,6 @@
 #include "platform/dos/host_attributes.h"
 #include "platform/dos/name_table.h"
 #include "platform/dos/packed_time.h"
-#include "platform/dos/unique_fd.h"
 #include "platform/dos/volume.h"
 #include "platform/kernel/charset.h"
 
@@ -63,11 +64,14 @@ EntryInfo infoFromStat(const struct stat& st, uint8_t attributes) {
     return info;
 }
 
-// A symbolic link that stands for a regular file inside the volume: that file, opened.
+// A symbolic link that stands for a regular file inside the volume: that file, opened, and its
+// directory, open, with its name there.
 struct LinkTarget {
     UniqueFd fd;
     struct stat st {};
     std::string hostPath;
+    UniqueFd dir;
+    std::string name;
 };
 
 // The entry a path names: its directory (open), its host name and what lstat says of it.
@@ -432,16 +436,38 @@ public:
         return 0;
     }
 
-    std::optional<std::string> hostPath(const DosPath& entry) override {
-        if (entry.empty()) return root_;
+    int hostEntry(const DosPath& entry, HostEntry& out) override {
+        out = HostEntry{};
+        if (entry.empty()) {
+            out.directory = openRoot();
+            if (!out.directory || ::fstat(out.directory.get(), &out.st) != 0) return DOSERR_PATH_NOT_FOUND;
+            out.directoryPath = root_;
+            out.kind = HostEntry::Kind::Directory;
+            return 0;
+        }
         Located at;
-        if (locate(entry, at) != 0) return std::nullopt;
+        if (const int error = locate(entry, at)) return error;
         if (at.exists && S_ISLNK(at.st.st_mode)) {
             LinkTarget target;
-            if (!resolveLink(at, O_RDONLY, target)) return std::nullopt;
-            return target.hostPath;
+            // Opening the target for reading would fail for a file without read permission.
+            if (!resolveLink(at, O_PATH, target)) return DOSERR_ACCESS_DENIED;
+            out.directory = std::move(target.dir);
+            const size_t slash = target.hostPath.rfind('/');
+            out.directoryPath = slash == 0 ? "/" : target.hostPath.substr(0, slash);
+            out.name = std::move(target.name);
+            out.kind = HostEntry::Kind::File;
+            out.st = target.st;
+            return 0;
         }
-        return at.dirHostPath + "/" + at.hostName;
+        out.directory = std::move(at.dir);
+        out.directoryPath = std::move(at.dirHostPath);
+        out.name = std::move(at.hostName);
+        out.st = at.st;
+        if (!at.exists) out.kind = HostEntry::Kind::Missing;
+        else if (S_ISREG(at.st.st_mode)) out.kind = HostEntry::Kind::File;
+        else if (S_ISDIR(at.st.st_mode)) out.kind = HostEntry::Kind::Directory;
+        else out.kind = HostEntry::Kind::Special;
+        return 0;
     }
 
     // The attribute byte of a located existing entry.
@@ -483,7 +509,7 @@ public:
             if (!dir) return false;
             rest = rest.substr(slash + 1);
         }
-        if (flags != O_RDONLY) {
+        if ((flags & O_ACCMODE) != O_RDONLY) {
             struct stat st {};
             if (::fstatat(dir.get(), rest.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !(st.st_mode & S_IWUSR))
                 return false;
@@ -491,6 +517,8 @@ public:
         out.fd.reset(::openat(dir.get(), rest.c_str(), flags | kEntryFlags));
         if (!out.fd || ::fstat(out.fd.get(), &out.st) != 0 || !S_ISREG(out.st.st_mode)) return false;
         out.hostPath = targetText;
+        out.dir = std::move(dir);
+        out.name = rest;
         return true;
     }
 
@@ -583,5 +611,10 @@ bool HostListing::info(size_t index, EntryInfo& out) {
 }  // namespace
 
 std::unique_ptr<Volume> makeHostVolume(const std::string& hostRoot) { return std::make_unique<HostVolume>(hostRoot); }
+
+int HostEntry::open(int flags) const {
+    if (name.empty()) return ::openat(directory.get(), ".", flags | O_CLOEXEC);
+    return ::openat(directory.get(), name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+}
 
 }  // namespace dos

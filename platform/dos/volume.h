@@ -3,6 +3,8 @@
 // with "." and ".." gone; the services have already checked drive, names and length.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,10 +13,30 @@
 
 #include "platform/dos.h"
 #include "platform/dos/names.h"
+#include "platform/kernel/unique_fd.h"
 
 namespace dos {
 
 using DosPath = std::vector<std::string>;
+using kernel::UniqueFd;
+
+// An entry as the host sees it, reached from the volume's root one component at a time without
+// following a symbolic link: its directory, open, and its host name there. Whoever works on it
+// through `directory` (openat with O_NOFOLLOW, renameat) stays inside the volume even when the
+// names on the way are swapped for links meanwhile.
+struct HostEntry {
+    enum class Kind { Missing, File, Directory, Special };
+    UniqueFd directory;
+    std::string directoryPath;  // the directory's host path
+    std::string name;           // the entry's host name; empty for the volume's root itself
+    Kind kind = Kind::Missing;
+    struct stat st {};  // what the host says of an existing entry
+
+    // The entry's host path.
+    std::string path() const { return name.empty() ? directoryPath : directoryPath + "/" + name; }
+    // Opens the entry (never through a symbolic link); -1 with errno set when it cannot.
+    int open(int flags) const;
+};
 
 // What the directory search reports of one entry.
 struct EntryInfo {
@@ -87,8 +109,10 @@ public:
     virtual EntryInfo rootInfo() = 0;
     // The host name of an existing entry (the last component of `entry`): 0, 2 or 3.
     virtual int entryHostName(const DosPath& entry, std::string& hostName) = 0;
-    // The host path of an entry, or of the name a new entry would get; nothing when unreachable.
-    virtual std::optional<std::string> hostPath(const DosPath& entry) = 0;
+    // The host side of an entry, or of the name a new entry would get in an existing directory.
+    // A symbolic link that stands for a regular file inside the volume gives that file; any other
+    // link gives 5. 3 when a directory on the way is missing.
+    virtual int hostEntry(const DosPath& entry, HostEntry& out) = 0;
 };
 
 // The host-folder backend.

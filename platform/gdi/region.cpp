@@ -94,6 +94,10 @@ void Region::add(const Region& other) {
 
 void Region::subtract(const RECT& r) {
     if (rectEmpty(r) || rects_.empty()) return;
+    // A rectangle beside the region changes nothing: no new list is made for it.
+    const bool touches = std::any_of(rects_.begin(), rects_.end(),
+                                     [&](const RECT& own) { return !rectEmpty(rectIntersection(own, r)); });
+    if (!touches) return;
     std::vector<RECT> out;
     for (const RECT& own : rects_) appendDifference(own, r, out);
     rects_.swap(out);

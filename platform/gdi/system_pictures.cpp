@@ -54,7 +54,7 @@ struct IconCanvas {
 
 // clang-format off
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kYellow = 0xFFFF00,
-                   kBlue = 0x0000FF, kNavy = 0x000080, kGreen = 0x008000, kGray = 0x808080;
+                   kBlue = 0x0000FF, kNavy = 0x000080, kGreen = 0x008000;
 
 // A speech balloon: a disc with a small tail at its lower left.
 void balloon(IconCanvas& c, uint32_t fill) {

@@ -11,6 +11,7 @@
 #include "platform/kernel/profile_disk.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_store.h"
+#include "platform/kernel/profile_syntax.h"
 #include "platform/win16/charset.h"
 
 namespace profile {
@@ -25,55 +26,51 @@ std::string homeFolder() {
     return ".";
 }
 
-// Where a profile file lives, and whether its folder may be created by a write.
+// Where a profile file lives: a host path (WIN.INI, and bare names beside it) or a DOS path for
+// the DOS layer's resolver. Its place is found at each call, so the folder is opened afresh and a
+// read never creates one.
 struct Location {
-    std::string hostPath;
-    FolderPolicy folders = FolderPolicy::MustExist;
+    bool dos = false;
+    std::string path;  // host path, or DOS path in the OEM set
 };
 
-Location winIni() { return {winIniPath(), FolderPolicy::Create}; }
+Location winIni() { return {false, winIniPath()}; }
 
 bool isBareName(std::string_view name) { return name.find_first_of(":\\/") == std::string_view::npos; }
 
-// A private profile's place: a bare name beside WIN.INI (lower case, as DOS names are kept on the
-// host), any other name through the DOS layer's resolver, in the OEM set as DOS sees names.
+// A private profile's location: a bare name beside WIN.INI (lower case, as DOS names are kept on
+// the host), any other name through the DOS layer's resolver, in the OEM set as DOS sees names.
 std::optional<Location> privateProfile(LPCSTR file) {
     if (!file || !*file) return std::nullopt;
     std::string name = file;
     if (isBareName(name)) {
         if (name == "." || name == "..") return std::nullopt;
         AnsiLower(name.data());
-        return Location{folderOf(winIniPath()) + "/" + charset::ansiToUtf8(name), FolderPolicy::Create};
+        return Location{false, folderOf(winIniPath()) + "/" + charset::ansiToUtf8(name)};
     }
-    if (!privateResolver) return std::nullopt;
     AnsiToOem(name.c_str(), name.data());
-    std::optional<std::string> host = privateResolver(name);
-    if (!host) return std::nullopt;
-    return Location{std::move(*host), FolderPolicy::MustExist};
+    return Location{true, std::move(name)};
 }
 
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view trimmed(LPCSTR text) {
-    std::string_view s = text;
-    while (!s.empty() && kBlanks.find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-    while (!s.empty() && kBlanks.find(s.back()) != std::string_view::npos) s.remove_suffix(1);
-    return s;
+// The place of a location; a write may create the folder of a host file (WIN.INI's).
+enum class Use { Read, Write };
+std::optional<Place> placeOf(const std::optional<Location>& where, Use use) {
+    if (!where) return std::nullopt;
+    if (!where->dos) return hostPlace(where->path, use == Use::Write ? FolderPolicy::Create : FolderPolicy::MustExist);
+    if (!privateResolver) return std::nullopt;
+    return privateResolver(where->path);
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+// Names are trimmed as the parser trims them, so a lookup and a write see what a reader sees.
+std::string_view trimmed(LPCSTR text) { return syntax::trim(text); }
 
-// Names and values that could not be read back as written (they would end the line, the key or
-// the section header early, or make the line a comment or a section) are refused.
-bool writable(std::string_view section, LPCSTR key, LPCSTR value) {
-    if (hasLineBreak(section) || section.find(']') != std::string_view::npos) return false;
-    if (key) {
-        const std::string_view k = trimmed(key);
-        if (k.empty() || hasLineBreak(k) || k.find('=') != std::string_view::npos || k.front() == '[' ||
-            k.front() == ';')
-            return false;
-    }
-    return !value || !hasLineBreak(value);
+// Names and values that could not be read back as written are refused, by the parser's own rule
+// (profile_syntax.h): a line end or a blank the parser would take away anywhere in them, or a name
+// that would end the header or the key early or make the line a comment or a section.
+bool writable(LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!syntax::storable(section) || !syntax::isSectionName(trimmed(section))) return false;
+    if (key && (!syntax::storable(key) || !syntax::isKeyName(trimmed(key)))) return false;
+    return !value || syntax::storable(value);
 }
 
 int copyText(std::string_view text, LPSTR buffer, int size) {
@@ -111,7 +108,8 @@ int copyKeyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
 }
 
 int readString(const std::optional<Location>& where, LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buffer, int size) {
-    const IniFile* file = where && section ? cachedFile(where->hostPath) : nullptr;
+    const std::optional<Place> place = section ? placeOf(where, Use::Read) : std::nullopt;
+    const IniFile* file = place ? cachedFile(*place) : nullptr;
     if (!key) return copyKeyList(file ? file->keys(trimmed(section)) : std::vector<std::string>{}, buffer, size);
     const std::optional<std::string> value = file ? file->value(trimmed(section), trimmed(key)) : std::nullopt;
     return copyText(value ? std::string_view(*value) : std::string_view(deflt ? deflt : ""), buffer, size);
@@ -121,7 +119,8 @@ int readString(const std::optional<Location>& where, LPCSTR section, LPCSTR key,
 // the default when the key is missing or the value starts with no digit.
 UINT readInt(const std::optional<Location>& where, LPCSTR section, LPCSTR key, int deflt) {
     const UINT fallback = static_cast<uint16_t>(deflt);
-    const IniFile* file = where && section && key ? cachedFile(where->hostPath) : nullptr;
+    const std::optional<Place> place = section && key ? placeOf(where, Use::Read) : std::nullopt;
+    const IniFile* file = place ? cachedFile(*place) : nullptr;
     const std::optional<std::string> value = file ? file->value(trimmed(section), trimmed(key)) : std::nullopt;
     if (!value) return fallback;
     std::string_view digits = *value;
@@ -136,13 +135,12 @@ UINT readInt(const std::optional<Location>& where, LPCSTR section, LPCSTR key, i
 }
 
 BOOL writeString(const std::optional<Location>& where, LPCSTR section, LPCSTR key, LPCSTR value) {
-    // All three null asks Windows to flush its cache; every write here is on disk already.
-    if (!section) return key || value ? FALSE : TRUE;
-    if (!where) return FALSE;
+    if (!section || !writable(section, key, value)) return FALSE;
+    const std::optional<Place> place = placeOf(where, Use::Write);
+    if (!place) return FALSE;
     const std::string_view sectionName = trimmed(section);
-    if (!writable(sectionName, key, value)) return FALSE;
     const std::string_view keyName = key ? trimmed(key) : std::string_view();
-    return updateFile(where->hostPath, where->folders,
+    return updateFile(*place,
                       [&](IniFile& file) {
                           if (!key) file.removeSection(sectionName);
                           else if (!value) file.removeKey(sectionName, keyName);
@@ -176,8 +174,10 @@ int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buffer, int
     return profile::readString(profile::winIni(), section, key, deflt, buffer, size);
 }
 
-// Changes WIN.INI atomically, creating it and its folder when needed.
+// Changes WIN.INI atomically under the writers' lock, creating it and its folder when needed. All
+// three null (Windows' flush of its cache) does nothing: every write is on disk already.
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
+    if (!section && !key && !value) return TRUE;
     return profile::writeString(profile::winIni(), section, key, value);
 }
 
@@ -191,7 +191,14 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buff
     return profile::readString(profile::privateProfile(file), section, key, deflt, buffer, size);
 }
 
-// Changes a private profile atomically; FALSE when its name cannot be reached or the write fails.
+// Changes a private profile atomically under the writers' lock; FALSE when its name cannot be
+// reached or the write fails. All three null (Windows' flush of its cache) makes sure the file
+// exists at the place its name stands for, creating it empty; FALSE when it cannot.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
-    return profile::writeString(profile::privateProfile(file), section, key, value);
+    const std::optional<profile::Location> where = profile::privateProfile(file);
+    if (!section && !key && !value) {
+        const std::optional<profile::Place> place = profile::placeOf(where, profile::Use::Write);
+        return place && profile::ensureFile(*place) ? TRUE : FALSE;
+    }
+    return profile::writeString(where, section, key, value);
 }

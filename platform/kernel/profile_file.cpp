@@ -4,19 +4,13 @@
 #include <unordered_set>
 
 #include "platform/kernel/charset_tables.h"
+#include "platform/kernel/profile_syntax.h"
 
 namespace profile {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-bool isBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+using syntax::isBlank;
+using syntax::trim;
 
 uint8_t fold(char c) { return charset::kAnsiUpper[static_cast<uint8_t>(c)]; }
 
@@ -40,20 +34,21 @@ IniFile IniFile::parse(std::string bytes) {
     bool styleKnown = false;
     size_t pos = 0;
     while (pos < bytes.size()) {
-        const size_t nl = bytes.find('\n', pos);
+        // A line ends at LF, at CR LF or at a CR alone.
+        const size_t end = bytes.find_first_of(syntax::kLineEnds, pos);
         Line line;
-        if (nl == std::string::npos) {
+        if (end == std::string::npos) {
             line.text = bytes.substr(pos);
             pos = bytes.size();
         } else {
-            const bool crlf = nl > pos && bytes[nl - 1] == '\r';
-            line.text = bytes.substr(pos, nl - pos - (crlf ? 1 : 0));
-            line.end = crlf ? "\r\n" : "\n";
+            const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+            line.text = bytes.substr(pos, end - pos);
+            line.end = crlf ? "\r\n" : bytes[end] == '\r' ? "\r" : "\n";
             if (!styleKnown) {
                 file.newline_ = line.end;
                 styleKnown = true;
             }
-            pos = nl + 1;
+            pos = end + line.end.size();
         }
         file.lines_.push_back(std::move(line));
     }
@@ -78,10 +73,10 @@ void IniFile::classify(Line& line) const {
     const std::string_view text = line.text;
     size_t first = 0;
     while (first < text.size() && isBlank(text[first])) ++first;
-    if (first == text.size() || text[first] == ';') return;
+    if (first == text.size() || text[first] == syntax::kComment) return;
 
-    if (text[first] == '[') {
-        size_t close = text.find(']', first + 1);
+    if (text[first] == syntax::kSectionOpen) {
+        size_t close = text.find(syntax::kSectionClose, first + 1);
         if (close == std::string_view::npos) close = text.size();
         std::string_view name = text.substr(first + 1, close - first - 1);
         const std::string_view trimmed = trim(name);
@@ -91,7 +86,7 @@ void IniFile::classify(Line& line) const {
         return;
     }
 
-    const size_t eq = text.find('=', first);
+    const size_t eq = text.find(syntax::kKeyEnd, first);
     if (eq == std::string_view::npos) return;
     const std::string_view key = trim(text.substr(first, eq - first));
     if (key.empty()) return;
@@ -105,18 +100,19 @@ void IniFile::classify(Line& line) const {
 
 void IniFile::reindex() {
     sections_.clear();
+    firstSection_.clear();
     for (size_t i = 0; i < lines_.size(); ++i) {
         classify(lines_[i]);
         if (lines_[i].kind != Kind::Section) continue;
         if (!sections_.empty()) sections_.back().end = i;
+        firstSection_.emplace(folded(lines_[i].name()), sections_.size());
         sections_.push_back({i, lines_.size()});
     }
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
-    for (const Section& s : sections_)
-        if (sameName(lines_[s.header].name(), name)) return &s;
-    return nullptr;
+    const auto found = firstSection_.find(folded(name));
+    return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
 std::optional<size_t> IniFile::findKey(const Section& section, std::string_view key) const {

@@ -1,7 +1,8 @@
 // One INI file held as its lines: lookup by section and key, and edits that keep every other byte
 // of the file (comments, odd lines, line ends, order) exactly as it was.
 //
-// The file is a byte string in the ANSI set and is never decoded. A line whose first non-blank
+// The file is a byte string in the ANSI set and is never decoded. Lines end at LF, CR LF or a CR
+// alone (profile_syntax.h), and each keeps its own ending. A line whose first non-blank
 // character is "[" opens a section (the name runs to "]" or to the end of the line); a line with
 // "=" that is neither a section nor a comment (first non-blank ";") is a key line; every other line
 // is kept but has no meaning. Names compare without regard to case (Windows-1252 case mapping);
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace profile {
@@ -42,7 +44,7 @@ private:
     enum class Kind { Other, Section, Key };
     struct Line {
         std::string text;  // without the line end
-        std::string end;   // "\n", "\r\n" or "" for a last line without line end
+        std::string end;   // "\n", "\r\n", "\r" or "" for a last line without line end
         Kind kind = Kind::Other;
         size_t nameStart = 0;  // section or key name: its place in text
         size_t nameLength = 0;
@@ -64,6 +66,9 @@ private:
 
     std::vector<Line> lines_;
     std::vector<Section> sections_;
+    // The first section of each name (case-folded), so that a file of thousands of panel
+    // sections finds each in one step.
+    std::unordered_map<std::string, size_t> firstSection_;
     std::string newline_ = "\n";  // the line end of the file's first line, used for new lines
 };
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/kernel/unique_fd.h"
+
 namespace profile {
 
 // The host path of WIN.INI: the one set by setWinIniPath, else $ZAN_HOME/win.ini, else
@@ -15,11 +17,20 @@ std::string winIniPath();
 // default.
 void setWinIniPath(const std::string& hostPath);
 
+// Where one profile file is: its folder, open, and its name there (one component, never followed
+// when it is a symbolic link). Every read and write goes through `folder`.
+struct Place {
+    kernel::UniqueFd folder;
+    std::string name;
+    std::string hostPath;  // the folder's host path and the name: the file's identity in the cache
+};
+
 // Turns the file name of a private profile (a DOS path such as c:\zan\zan.ini, in the OEM set)
-// into a host path, or nothing when the name cannot be reached. The DOS layer installs it when
-// drives are mapped. It is not asked about a bare name without drive and directory: such a file
-// lies beside WIN.INI, as Windows keeps such files in its own directory.
-using PathResolver = std::function<std::optional<std::string>(const std::string& dosPath)>;
+// into its place, or nothing when the name cannot be reached. The DOS layer installs it when
+// drives are mapped; it opens the folder confined to the drive. It is not asked about a bare name
+// without drive and directory: such a file lies beside WIN.INI, as Windows keeps such files in
+// its own directory.
+using PathResolver = std::function<std::optional<Place>(const std::string& dosPath)>;
 void setPrivateProfileResolver(PathResolver resolver);
 
 }  // namespace profile

@@ -1,7 +1,9 @@
-// The profile cache: one parsed copy per host path, checked against the file's stamp on every use.
+// The profile cache: one parsed copy per host path, checked against the file's stamp on every use;
+// writes under the writers' lock.
 #include "platform/kernel/profile_store.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/kernel/profile_disk.h"
 #include "platform/kernel/profile_testing.h"
@@ -15,62 +17,93 @@ struct CachedFile {
 };
 
 std::unordered_map<std::string, CachedFile> cache;
+// The files whose leftover temporary files this run has removed already.
+std::unordered_set<std::string> tidied;
+// How long a writer waits for another process's write to end.
+std::chrono::milliseconds lockPatience{5000};
 
-}  // namespace
-
-const IniFile* cachedFile(const std::string& hostPath) {
-    const std::optional<FileStamp> stamp = stampOf(hostPath);
-    if (!stamp) {
-        cache.erase(hostPath);
+// Reads the file as it is on disk now, past the cache: under the lock, a stamp that looks equal
+// (a file system with coarse times) must not hide another process's write.
+const IniFile* freshFile(const Place& place, bool& existed) {
+    FileRead read = readWholeFile(place);
+    if (read.status == ReadStatus::Failed) {
+        cache.erase(place.hostPath);
         return nullptr;
     }
-    const auto found = cache.find(hostPath);
-    if (found != cache.end() && found->second.stamp == *stamp) return &found->second.file;
-
-    CachedFile fresh;
-    if (stamp->exists) {
-        FileRead read = readWholeFile(hostPath);
-        if (read.status == ReadStatus::Failed) {
-            cache.erase(hostPath);
-            return nullptr;
-        }
-        fresh.stamp = read.stamp;
-        fresh.file = IniFile::parse(std::move(read.bytes));
-    }
-    CachedFile& entry = cache[hostPath];
-    entry = std::move(fresh);
+    existed = read.status == ReadStatus::Read;
+    CachedFile& entry = cache[place.hostPath];
+    entry.stamp = read.stamp;
+    entry.file = existed ? IniFile::parse(std::move(read.bytes)) : IniFile{};
     return &entry.file;
 }
 
-bool updateFile(const std::string& hostPath, FolderPolicy folders, const std::function<void(IniFile&)>& edit) {
-    const std::optional<std::string> target = resolveLinks(hostPath);
-    if (!target) return false;
-    if (folders == FolderPolicy::Create && !makeFolders(folderOf(*target))) return false;
-
-    const IniFile* current = cachedFile(hostPath);
+// The locked part of every write: the lock, the leftovers of dead writers, the current state.
+template <typename Change>
+bool underLock(const Place& place, Change change) {
+    FolderLock lock(place, lockPatience);
+    if (!lock.held()) return false;
+    if (tidied.insert(place.hostPath).second) removeLeftovers(place);
+    bool existed = false;
+    const IniFile* current = freshFile(place, existed);
     if (!current) return false;
-    const bool existed = cache[hostPath].stamp.exists;
-    const std::string before = current->serialize();
-    IniFile next = *current;
-    edit(next);
-    const std::string after = next.serialize();
-    if (after == before && (existed || after.empty())) return true;
+    return change(*current, existed);
+}
 
-    if (!replaceFile(*target, after)) {
-        cache.erase(hostPath);
+// Writes `bytes` as the file's new state `next` and caches it.
+bool store(const Place& place, std::string_view bytes, IniFile next) {
+    if (!replaceFile(place, bytes)) {
+        cache.erase(place.hostPath);
         return false;
     }
-    const std::optional<FileStamp> stamp = stampOf(hostPath);
+    const std::optional<FileStamp> stamp = stampOf(place);
     if (!stamp) {
-        cache.erase(hostPath);
+        cache.erase(place.hostPath);
         return true;
     }
-    cache[hostPath] = CachedFile{*stamp, std::move(next)};
+    cache[place.hostPath] = CachedFile{*stamp, std::move(next)};
     return true;
 }
 
+}  // namespace
+
+const IniFile* cachedFile(const Place& place) {
+    const std::optional<FileStamp> stamp = stampOf(place);
+    if (!stamp) {
+        cache.erase(place.hostPath);
+        return nullptr;
+    }
+    const auto found = cache.find(place.hostPath);
+    if (found != cache.end() && found->second.stamp == *stamp) return &found->second.file;
+    if (!stamp->exists) {
+        CachedFile& entry = cache[place.hostPath];
+        entry = CachedFile{};
+        return &entry.file;
+    }
+    bool existed = false;
+    return freshFile(place, existed);
+}
+
+bool updateFile(const Place& place, const std::function<void(IniFile&)>& edit) {
+    return underLock(place, [&](const IniFile& current, bool existed) {
+        const std::string before = current.serialize();
+        IniFile next = current;
+        edit(next);
+        const std::string after = next.serialize();
+        if (after == before && (existed || after.empty())) return true;
+        return store(place, after, std::move(next));
+    });
+}
+
+bool ensureFile(const Place& place) {
+    return underLock(place, [&](const IniFile&, bool existed) { return existed || store(place, "", IniFile{}); });
+}
+
 namespace testing {
-void clearCache() { cache.clear(); }
+void clearCache() {
+    cache.clear();
+    tidied.clear();
+}
+void setLockPatience(std::chrono::milliseconds patience) { lockPatience = patience; }
 }  // namespace testing
 
 }  // namespace profile

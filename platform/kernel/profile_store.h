@@ -1,24 +1,30 @@
-// The cache of parsed profile files and the one way to change a file: read the current state,
-// edit it, replace the file atomically, and keep the result as the cached state.
+// The cache of parsed profile files and the one way to change a file: under the writers' lock,
+// read the current state, edit it, replace the file atomically, and keep the result as the cached
+// state.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/kernel/profile_file.h"
+#include "platform/kernel/profile_paths.h"
 
 namespace profile {
 
-// The parsed file at `hostPath`: a missing file is an empty one; nothing when the file exists but
+// The parsed file at `place`: a missing file is an empty one; nothing when the file exists but
 // cannot be read. The cached copy is used while the file's identity, size and modification time
 // (in nanoseconds) are unchanged. The pointer is valid until the next call into the store.
-const IniFile* cachedFile(const std::string& hostPath);
+const IniFile* cachedFile(const Place& place);
 
-enum class FolderPolicy { MustExist, Create };
+// Applies `edit` to the current state of the file and writes the result, holding the writers'
+// lock from the read to the rename so that no other process's change in between is lost. False,
+// with the file as it was, when the lock cannot be had in time, the file cannot be read or the
+// replacement fails. The first write of a file in a run also removes the temporary files that
+// dead writers left beside it.
+bool updateFile(const Place& place, const std::function<void(IniFile&)>& edit);
 
-// Applies `edit` to the current state of the file (following a symbolic link to the file it
-// names) and writes the result. False, with the file as it was, when the file cannot be read, the
-// folder is missing (and may not be created) or the replacement fails.
-bool updateFile(const std::string& hostPath, FolderPolicy folders, const std::function<void(IniFile&)>& edit);
+// Makes sure the file exists: a missing one is created empty. False when it cannot be read or
+// created.
+bool ensureFile(const Place& place);
 
 }  // namespace profile

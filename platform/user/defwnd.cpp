@@ -303,6 +303,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         // the window invalidates itself when it switches drawing on again.
         if (wParam) w->style |= WS_VISIBLE;
         else w->style &= ~WS_VISIBLE;
+        noteGeometryChange();
         return 0;
     case WM_CANCELMODE:
         if (state().capture == hwnd) ReleaseCapture();

@@ -20,13 +20,24 @@ std::map<WORD, ClientState>& clients() {
     return c;
 }
 
-// Drops children that no longer exist or were moved elsewhere.
+// Children keep ids from the first id on, in creation order, without gaps.
+void renumber(ClientState& c) {
+    for (size_t i = 0; i < c.children.size(); ++i)
+        if (Window* w = findWindow(c.children[i])) w->id = static_cast<WORD>(c.firstId + i);
+}
+
+// Drops children that no longer exist or were moved elsewhere; looks only when some window was
+// destroyed or moved since the last look.
 void prune(ClientState& c) {
+    if (c.prunedAt == state().treeChanges) return;
+    c.prunedAt = state().treeChanges;
     auto gone = [&](HWND h) {
         Window* w = findWindow(h);
         return !w || w->destroying || w->parent != c.client;
     };
+    const size_t before = c.children.size();
     c.children.erase(std::remove_if(c.children.begin(), c.children.end(), gone), c.children.end());
+    if (c.children.size() != before) renumber(c);
     if (c.active && gone(c.active)) c.active = HWND();
     if (c.maximized && gone(c.maximized)) c.maximized = HWND();
 }
@@ -36,12 +47,6 @@ HWND frameOf(HWND client) { return GetParent(client); }
 bool frameIsActive(HWND client) {
     Window* top = topLevelOf(findWindow(client));
     return top && GetActiveWindow() == top->handle;
-}
-
-// Children keep ids from the first id on, in creation order, without gaps.
-void renumber(ClientState& c) {
-    for (size_t i = 0; i < c.children.size(); ++i)
-        if (Window* w = findWindow(c.children[i])) w->id = static_cast<WORD>(c.firstId + i);
 }
 
 // A child has left the client (WM_MDIDESTROY, or destroyed directly): its record goes, its
@@ -109,8 +114,10 @@ LRESULT onMdiCreate(HWND client, const MDICREATESTRUCT* mcs) {
     HWND child = CreateWindowEx(0, mcs->szClass, mcs->szTitle, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                 client, HMENU(static_cast<WORD>(id)), mcs->hOwner, const_cast<MDICREATESTRUCT*>(mcs));
     if (!child || !(c = clientState(client))) return 0;
+    prune(*c);
     c->children.push_back(child);
-    renumber(*c);
+    if (Window* w = findWindow(child)) w->id = static_cast<WORD>(c->firstId + c->children.size() - 1);
+    windowListAdded(client, child);
     // A child created while another is maximised opens maximised.
     bool maximize = (mcs->style & WS_MAXIMIZE) || (c->maximized && IsWindow(c->maximized));
     if (maximize) ShowWindow(child, SW_SHOWMAXIMIZED);
@@ -119,7 +126,6 @@ LRESULT onMdiCreate(HWND client, const MDICREATESTRUCT* mcs) {
     if (!IsWindow(child)) return 0;
     syncMaximized(client, child);
     activateChild(client, child);
-    rebuildWindowList(client);
     scheduleScrollUpdate(client);
     return IsWindow(child) ? static_cast<LRESULT>(child.value) : 0;
 }
@@ -319,7 +325,10 @@ ClientState* clientOfChild(HWND child) {
 }
 
 bool isListed(const ClientState& c, HWND child) {
-    return child && std::find(c.children.begin(), c.children.end(), child) != c.children.end();
+    const Window* w = findWindow(child);
+    if (!w || w->id < c.firstId) return false;
+    const size_t index = w->id - c.firstId;
+    return index < c.children.size() && c.children[index] == child;
 }
 
 std::vector<HWND> childrenInZOrder(HWND client) {
@@ -365,7 +374,7 @@ void activateChild(HWND client, HWND child) {
         SendMessage(child, WM_NCACTIVATE, frameIsActive(client) ? TRUE : FALSE, 0);
         SendMessage(child, WM_MDIACTIVATE, TRUE, pair);
     }
-    rebuildWindowList(client);
+    windowListActivated(client, old, child);
     if ((c = clientState(client)) && c->active == child && IsWindow(child) && frameIsActive(client)) SetFocus(child);
 }
 

@@ -35,11 +35,17 @@ struct ClientState {
     int listed = 0;          // entries appended
     bool scrollPending = false;
     bool inScrollUpdate = false;
+    uint64_t prunedAt = ~uint64_t(0);  // the window tree's change count when `children` was last checked
+    // The number of minimised children, valid while the tree and the minimised states are as
+    // they were when it was counted (a new child is never born minimised).
+    int icons = 0;
+    uint64_t iconsTree = ~uint64_t(0), iconsStates = ~uint64_t(0);
 };
 
 ClientState* clientState(HWND client);
 // The record of the client an MDI child belongs to (null for other windows).
 ClientState* clientOfChild(HWND child);
+// Whether `child` is one of the client's MDI children: its id gives its place in `children`.
 bool isListed(const ClientState& c, HWND child);
 // The listed children that show, in z-order (topmost first).
 std::vector<HWND> childrenInZOrder(HWND client);
@@ -56,6 +62,11 @@ void unmergeFrame(HWND client);
 void childTitleChanged(HWND client, HWND child);
 // The window menu's list of children, built anew.
 void rebuildWindowList(HWND client);
+// The list follows one change: a child appended (with the next id), the check mark moved from
+// `old` to `now` (the active child). Each touches only its entries, so a list of thousands of
+// children costs nothing per new child; a list changed around by someone else is built anew.
+void windowListAdded(HWND client, HWND child);
+void windowListActivated(HWND client, HWND old, HWND now);
 // Removes the list from the window menu.
 void removeWindowList(HWND client);
 

@@ -65,6 +65,36 @@ std::string listLabel(size_t index, HWND child) {
     return (index < 9 ? "&" + number : number) + " " + textOf(child);
 }
 
+// The window menu when the list stands at its end as it was put there: a separator and `listed`
+// entries with the ids from the first one on. Null when the menu is gone or was changed around
+// the list; the list is then built anew.
+menus::Menu* intactList(const ClientState& c) {
+    menus::Menu* m = menus::findMenu(c.windowMenu);
+    if (!m || !c.listShown) return nullptr;
+    const size_t n = m->items.size(), listed = static_cast<size_t>(c.listed);
+    if (n < listed + 1 || !(m->items[n - listed - 1].flags & MF_SEPARATOR)) return nullptr;
+    if (listed > 0 && (m->items[n - listed].id != c.firstId || m->items[n - 1].id != c.firstId + listed - 1))
+        return nullptr;
+    return m;
+}
+
+// The window list's entry of a listed child (its id gives its place), or null.
+menus::MenuItem* entryOf(const ClientState& c, HWND child) {
+    menus::Menu* m = intactList(c);
+    Window* w = findWindow(child);
+    if (!m || !w || w->id < c.firstId || w->id - c.firstId >= static_cast<UINT>(c.listed)) return nullptr;
+    menus::MenuItem& item = m->items[m->items.size() - static_cast<size_t>(c.listed) + (w->id - c.firstId)];
+    return item.id == w->id ? &item : nullptr;
+}
+
+menus::MenuItem listItem(const ClientState& c, size_t index, HWND child) {
+    menus::MenuItem item;
+    item.flags = child == c.active ? MF_CHECKED : 0;
+    item.id = c.firstId + static_cast<UINT>(index);
+    item.text = listLabel(index, child);
+    return item;
+}
+
 }  // namespace
 
 void unmergeFrame(HWND client) {
@@ -100,14 +130,19 @@ void childTitleChanged(HWND client, HWND child) {
     ClientState* c = clientState(client);
     if (!c || !isListed(*c, child)) return;
     if (c->maximized == child && c->titleSaved) setFrameCaption(GetParent(client), composedTitle(*c, child));
-    rebuildWindowList(client);
+    menus::MenuItem* item = entryOf(*c, child);
+    Window* w = findWindow(child);
+    if (!item || !w) return rebuildWindowList(client);
+    item->text = listLabel(w->id - c->firstId, child);
 }
 
 void removeWindowList(HWND client) {
     ClientState* c = clientState(client);
     if (!c) return;
-    HMENU menu = c->windowMenu;
-    if (IsMenu(menu)) {
+    if (menus::Menu* m = intactList(*c)) {
+        m->items.resize(m->items.size() - static_cast<size_t>(c->listed) - 1);
+    } else if (IsMenu(c->windowMenu)) {
+        HMENU menu = c->windowMenu;
         for (int i = 0; i < c->listed; ++i) DeleteMenu(menu, c->firstId + static_cast<UINT>(i), MF_BYCOMMAND);
         int n = GetMenuItemCount(menu);
         if (c->listShown && n > 0 && (GetMenuState(menu, static_cast<UINT>(n - 1), MF_BYPOSITION) & MF_SEPARATOR))
@@ -120,17 +155,41 @@ void removeWindowList(HWND client) {
 void rebuildWindowList(HWND client) {
     removeWindowList(client);
     ClientState* c = clientState(client);
-    if (!c || !IsMenu(c->windowMenu)) return;
+    if (!c) return;
+    menus::Menu* m = menus::findMenu(c->windowMenu);
+    if (!m) return;
     std::vector<HWND> children;
     for (HWND h : c->children)
         if (IsWindow(h)) children.push_back(h);
     if (children.empty()) return;
-    AppendMenu(c->windowMenu, MF_SEPARATOR, 0, nullptr);
+    menus::MenuItem separator;
+    separator.flags = MF_SEPARATOR;
+    m->items.push_back(separator);
     c->listShown = true;
     for (size_t i = 0; i < children.size(); ++i) {
-        UINT flags = MF_STRING | (children[i] == c->active ? MF_CHECKED : MF_UNCHECKED);
-        AppendMenu(c->windowMenu, flags, c->firstId + static_cast<UINT>(i), listLabel(i, children[i]).c_str());
+        m->items.push_back(listItem(*c, i, children[i]));
         c->listed++;
+    }
+}
+
+void windowListAdded(HWND client, HWND child) {
+    ClientState* c = clientState(client);
+    if (!c || !isListed(*c, child)) return;
+    menus::Menu* m = intactList(*c);
+    Window* w = findWindow(child);
+    if (!m || !w || w->id != c->firstId + static_cast<UINT>(c->listed)) return rebuildWindowList(client);
+    m->items.push_back(listItem(*c, static_cast<size_t>(c->listed), child));
+    c->listed++;
+}
+
+void windowListActivated(HWND client, HWND old, HWND now) {
+    ClientState* c = clientState(client);
+    if (!c) return;
+    for (HWND h : {old, now}) {
+        if (!h || !isListed(*c, h)) continue;
+        menus::MenuItem* item = entryOf(*c, h);
+        if (!item) return rebuildWindowList(client);
+        item->flags = h == c->active ? item->flags | MF_CHECKED : item->flags & ~MF_CHECKED;
     }
 }
 

@@ -34,10 +34,25 @@ int isqrt(int n) {
 
 int cascadeStep() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME); }
 
+// The minimised children, counted again only after a window was destroyed or moved, or a
+// minimised state changed: placing each of thousands of new children does not count them all.
+int iconCount(HWND client) {
+    ClientState* c = clientState(client);
+    if (!c) return 0;
+    if (c->iconsTree != state().treeChanges || c->iconsStates != state().iconicChanges) {
+        int icons = 0;
+        for (HWND h : childrenInZOrder(client))
+            if (IsIconic(h)) ++icons;
+        if (!(c = clientState(client))) return icons;
+        c->icons = icons;
+        c->iconsTree = state().treeChanges;
+        c->iconsStates = state().iconicChanges;
+    }
+    return c->icons;
+}
+
 int iconRowsHeight(HWND client) {
-    int icons = 0;
-    for (HWND h : childrenInZOrder(client))
-        if (IsIconic(h)) ++icons;
+    const int icons = iconCount(client);
     if (icons == 0) return 0;
     RECT r;
     GetClientRect(client, &r);
@@ -128,11 +143,7 @@ void cascadeChildren(HWND client, WPARAM how) {
 }
 
 void arrangeIcons(HWND client) {
-    for (HWND h : childrenInZOrder(client))
-        if (IsIconic(h)) {
-            ArrangeIconicWindows(client);
-            break;
-        }
+    if (iconCount(client) > 0) ArrangeIconicWindows(client);
     scheduleScrollUpdate(client);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/user/desktop_mirror.h"
 #include "platform/user/hooks.h"
 #include "platform/user/internal.h"
+#include "platform/user/window_testing.h"
 
 namespace user {
 
@@ -105,6 +106,8 @@ void sendNcDestroyUp(HWND h) {
 
 void markDestroying(Window* w) {
     w->destroying = true;
+    ++state().treeChanges;
+    noteGeometryChange();
     for (HWND c : w->children)
         if (Window* cw = findWindow(c)) markDestroying(cw);
 }
@@ -130,7 +133,14 @@ UserState& state() {
     return s;
 }
 
+namespace {
+uint64_t lookups = 0;
+size_t windowLimit = 0;
+size_t windowsMade = 0;  // handles held by windows
+}  // namespace
+
 Window* findWindow(HWND hwnd) {
+    ++lookups;
     auto& t = state().windows;
     if (!hwnd || hwnd.value >= t.size()) return nullptr;
     return t[hwnd.value].get();
@@ -213,6 +223,7 @@ LRESULT sendTo(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND allocateHandle() {
     auto& s = state();
+    if (windowLimit && windowsMade >= windowLimit) return HWND();
     if (s.windows.size() < 0x10000) s.windows.resize(0x10000);
     for (int tries = 0; tries <= kLastHandle - kFirstHandle; ++tries) {
         uint16_t h = s.nextHandle;
@@ -220,6 +231,7 @@ HWND allocateHandle() {
         if (!s.windows[h]) {
             s.windows[h] = std::make_unique<Window>();
             s.windows[h]->handle = HWND(h);
+            ++windowsMade;
             return HWND(h);
         }
     }
@@ -230,6 +242,7 @@ void freeHandle(HWND hwnd) {
     auto& t = state().windows;
     if (!hwnd || hwnd.value >= t.size() || !t[hwnd.value]) return;
     graveyard().push_back(std::move(t[hwnd.value]));
+    --windowsMade;
 }
 
 void releaseDeadWindows() {
@@ -284,6 +297,8 @@ HWND createForeignWindow(const std::string& title, HWND parent) {
     w->text = title;
     w->style = parent ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE;
     findWindow(w->parent)->children.push_back(h);
+    w->siblingHint = findWindow(w->parent)->children.size() - 1;
+    noteGeometryChange();
     return h;
 }
 
@@ -495,6 +510,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     w->client = defaultClientRect(w, r);
     if (child) parentWin->children.push_back(h);  // children start at the bottom: creation order is tab order
     else parentWin->children.insert(parentWin->children.begin(), h);
+    w->siblingHint = child ? parentWin->children.size() - 1 : 0;
+    noteGeometryChange();
 
     if (!child && !w->menu && userHooks().loadMenu) {
         if (cls->menuId) w->menu = userHooks().loadMenu(instance, MAKEINTRESOURCE(cls->menuId));
@@ -629,6 +646,8 @@ HWND SetParent(HWND child, HWND newParent) {
     Region oldArea = visible ? visibleRegion(w, false, false) : Region();
     unlinkFromParent(w);
     w->parent = np->handle;
+    ++state().treeChanges;
+    noteGeometryChange();
     if (isChildStyle(w)) np->children.push_back(child);
     else np->children.insert(np->children.begin(), child);
     if (!oldArea.empty()) invalidateScreenArea(oldArea, w);
@@ -637,6 +656,23 @@ HWND SetParent(HWND child, HWND newParent) {
 }
 
 HWND GetDesktopWindow() { return desktopWindow()->handle; }
+
+namespace user {
+
+std::vector<HWND>::const_iterator siblingPlace(const std::vector<HWND>& siblings, Window* w) {
+    const size_t hint = w->siblingHint;
+    for (size_t i : {hint, hint + 1, hint - 1}) {
+        if (i < siblings.size() && siblings[i] == w->handle) {
+            w->siblingHint = i;
+            return siblings.begin() + static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    auto it = std::find(siblings.begin(), siblings.end(), w->handle);
+    if (it != siblings.end()) w->siblingHint = static_cast<size_t>(it - siblings.begin());
+    return it;
+}
+
+}  // namespace user
 
 HWND GetWindow(HWND hwnd, UINT relation) {
     Window* w = findWindow(hwnd);
@@ -652,14 +688,19 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     if (relation == GW_OWNER) return w->owner;
     Window* p = findWindow(w->parent);
     if (!p) return HWND();
-    auto& sib = p->children;
-    auto it = std::find(sib.begin(), sib.end(), hwnd);
+    const auto& sib = p->children;
+    auto it = siblingPlace(sib, w);
     if (it == sib.end()) return HWND();
+    // The window returned learns its place too, so the next step of a walk finds it at once.
+    auto neighbour = [&](std::vector<HWND>::const_iterator at) {
+        if (Window* n = findWindow(*at)) n->siblingHint = static_cast<size_t>(at - sib.begin());
+        return *at;
+    };
     switch (relation) {
     case GW_HWNDFIRST: return sib.front();
     case GW_HWNDLAST: return sib.back();
-    case GW_HWNDNEXT: return (it + 1 == sib.end()) ? HWND() : *(it + 1);
-    case GW_HWNDPREV: return (it == sib.begin()) ? HWND() : *(it - 1);
+    case GW_HWNDNEXT: return (it + 1 == sib.end()) ? HWND() : neighbour(it + 1);
+    case GW_HWNDPREV: return (it == sib.begin()) ? HWND() : neighbour(it - 1);
     default: return HWND();
     }
 }
@@ -757,8 +798,15 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     LONG_PTR old = GetWindowLong(hwnd, index);
     switch (index) {
     case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWL_STYLE: w->style = static_cast<DWORD>(value); break;
-    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
+    case GWL_STYLE:
+        w->style = static_cast<DWORD>(value);
+        noteGeometryChange();
+        ++state().iconicChanges;
+        break;
+    case GWL_EXSTYLE:
+        w->exStyle = static_cast<DWORD>(value);
+        noteGeometryChange();
+        break;
     default:
         if (index < 0) return SetWindowWord(hwnd, index, static_cast<WORD>(value));
         if (!inRange(w->extra, index, 4)) return 0;
@@ -802,3 +850,8 @@ int GetWindowTextLength(HWND hwnd) {
     if (w->foreign) return static_cast<int>(w->text.size());
     return static_cast<int>(sendTo(w, WM_GETTEXTLENGTH, 0, 0));
 }
+
+namespace user::testing {
+uint64_t windowLookups() { return lookups; }
+void limitWindows(size_t count) { windowLimit = count; }
+}  // namespace user::testing

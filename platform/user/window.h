@@ -44,6 +44,10 @@ struct Window {
     HWND parent;
     HWND owner;
     std::vector<HWND> children;  // z-order, topmost first
+    // Where the window stood among its siblings when last looked for: a walk with GW_HWNDNEXT
+    // finds each window there, or one place away after a window was raised or removed, in
+    // constant time.
+    size_t siblingHint = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
     WORD id = 0;        // child windows: the control id
@@ -122,6 +126,18 @@ struct UserState {
     bool appActive = false;  // one of our windows is active (WM_ACTIVATEAPP was sent)
     HWND hostMinimized;      // the window a Minimize of the host window minimised
     int cascade = 0;         // next CW_USEDEFAULT position
+    // Counts the windows destroyed or moved to another parent: records of windows (the MDI
+    // client's list of children) need checking only when it changed.
+    uint64_t treeChanges = 0;
+    // Counts every change that can give a window something to paint, show it, or move it in the
+    // order windows are painted (invalidation, showing, z-order, style, creation, destruction):
+    // while it stands, the search for the next window to paint goes on where it stopped.
+    uint64_t paintMarks = 0;
+    // Counts the changes of any window's minimised state (and of styles set as a whole).
+    uint64_t iconicChanges = 0;
+    // Counts the changes of where windows are and which of them show: moves, sizes, the z-order,
+    // showing and hiding, styles, creation and destruction.
+    uint64_t geometryChanges = 0;
 
     std::deque<MSG> posted;
     bool quitPosted = false;
@@ -157,6 +173,13 @@ struct UserState {
 
 UserState& state();
 
+// Windows moved, showed, hid, changed their z-order or style, came or went: what is painted
+// where may have changed.
+inline void noteGeometryChange() {
+    ++state().geometryChanges;
+    ++state().paintMarks;
+}
+
 // The window of a handle, or null for 0, a stale handle or a window already gone.
 Window* findWindow(HWND hwnd);
 Window* desktopWindow();
@@ -177,6 +200,10 @@ RECT screenClientRect(const Window* w);
 RECT localWindowRect(const Window* w);
 // The client rectangle in window coordinates.
 RECT clientInWindow(const Window* w);
+
+// The window's place among `siblings` (its parent's children): found at its hint or next to it
+// when it is still there, as in a walk, else by a search that renews the hint; end() when absent.
+std::vector<HWND>::const_iterator siblingPlace(const std::vector<HWND>& siblings, Window* w);
 
 // The procedure call every message goes through: 0 for foreign or vanished windows.
 LRESULT sendTo(Window* w, UINT message, WPARAM wParam, LPARAM lParam);

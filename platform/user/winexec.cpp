@@ -1,5 +1,11 @@
-// WinExec: starting host programs with posix_spawn (an argument vector, no shell), their stand-in
-// windows, and collecting them when they end.
+// WinExec: starting host programs (an argument vector, no shell), their stand-in windows, and
+// collecting them when they end.
+//
+// A program is started by fork and exec: a program on a drive runs from the descriptor its
+// confined walk opened (execveat), in the folder opened the same way (fchdir), so neither can be
+// exchanged for a link between the check and the start. The child makes only system calls
+// between fork and exec, everything it needs being made before the fork; a failed exec reports
+// its error through a pipe that the exec closes.
 //
 // Ended programs are collected by waitpid(WNOHANG) on each started process id from an idle poller
 // of the message loop; no SIGCHLD handler is installed and no other child of the process is ever
@@ -8,8 +14,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +23,7 @@
 
 #include "platform/kernel/charset.h"
 #include "platform/user/desktop_mirror.h"
+#include "platform/kernel/unique_fd.h"
 #include "platform/user/idle_pollers.h"
 #include "platform/user/window.h"
 #include "platform/user/winexec_plan.h"
@@ -67,50 +74,90 @@ UINT spawnFailure(int error) {
     }
 }
 
-struct SpawnActions {
-    posix_spawn_file_actions_t value;
-    SpawnActions() { posix_spawn_file_actions_init(&value); }
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&value); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
+// What the child needs, made before the fork.
+struct ChildSetup {
+    char* const* argv;
+    const char* path;  // the program's host path when it runs by its path
+    int program;       // the program's descriptor when it runs from it, else -1
+    bool script;
+    int folder;
+    int input;   // /dev/null
+    int report;  // the pipe's writing end (close-on-exec)
 };
 
-struct SpawnAttributes {
-    posix_spawnattr_t value;
-    SpawnAttributes() { posix_spawnattr_init(&value); }
-    ~SpawnAttributes() { posix_spawnattr_destroy(&value); }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-};
+// Descriptors of the started program: 0 /dev/null, 1 and 2 inherited, 3 the program itself while
+// it is a script (its interpreter reads it as /dev/fd/3), nothing else.
+constexpr int kProgramFd = 3;
+constexpr int kReportFd = 4;
+constexpr int kAboveFixed = 10;
+
+[[noreturn]] void failChild(int report) {
+    const int error = errno;
+    [[maybe_unused]] const ssize_t ignored = ::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// The child between fork and exec: default signal handling, nothing blocked, the folder, the
+// descriptors, the exec. Only system calls.
+[[noreturn]] void runChild(const ChildSetup& s) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Out of the way of the fixed numbers first, then to them.
+    const int report = ::fcntl(s.report, F_DUPFD_CLOEXEC, kAboveFixed);
+    if (report < 0) failChild(s.report);
+    const int program = s.program >= 0 ? ::fcntl(s.program, F_DUPFD_CLOEXEC, kAboveFixed) : -1;
+    if (s.program >= 0 && program < 0) failChild(report);
+    if (::fchdir(s.folder) != 0) failChild(report);
+    if (::dup2(s.input, STDIN_FILENO) < 0) failChild(report);
+    if (::dup3(report, kReportFd, O_CLOEXEC) < 0) failChild(report);
+    if (program >= 0 && ::dup3(program, kProgramFd, s.script ? 0 : O_CLOEXEC) < 0) failChild(kReportFd);
+    if (program < 0) ::close(kProgramFd);
+    if (::close_range(kReportFd + 1, ~0U, 0) != 0) {
+        for (int fd = kReportFd + 1; fd < 65536; ++fd) ::close(fd);
+    }
+    if (program >= 0) ::execveat(kProgramFd, "", s.argv, environ, AT_EMPTY_PATH);
+    else ::execve(s.path, s.argv, environ);
+    failChild(kReportFd);
+}
 
 // Starts the plan's program in its folder with standard input from /dev/null, standard output
 // and error inherited, no other descriptor of ours, default signal handling and no blocked
-// signals. posix_spawn reports a failed exec itself, so every failure is known here.
+// signals. Every failure, a failed exec too, is known here.
 bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
-    SpawnActions actions;
-    SpawnAttributes attributes;
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    if (posix_spawn_file_actions_addchdir_np(&actions.value, plan.workingFolder.c_str()) != 0 ||
-        posix_spawn_file_actions_addopen(&actions.value, 0, "/dev/null", O_RDONLY, 0) != 0 ||
-        posix_spawn_file_actions_addclosefrom_np(&actions.value, 3) != 0 ||
-        posix_spawnattr_setsigmask(&attributes.value, &none) != 0 ||
-        posix_spawnattr_setsigdefault(&attributes.value, &all) != 0 ||
-        posix_spawnattr_setflags(&attributes.value, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) != 0) {
-        error = kExecInsufficientMemory;
-        return false;
-    }
     std::vector<char*> argv;
     for (const std::string& word : plan.argv) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    const int failed =
-        posix_spawn(&pid, plan.executable.c_str(), &actions.value, &attributes.value, argv.data(), environ);
-    if (failed != 0) {
-        error = spawnFailure(failed);
+    const kernel::UniqueFd input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    int pipeFds[2];
+    if (!input || ::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        error = kExecInsufficientMemory;
         return false;
     }
-    return true;
+    const kernel::UniqueFd reading(pipeFds[0]);
+    kernel::UniqueFd writing(pipeFds[1]);
+    const ChildSetup setup{argv.data(),  plan.executable.c_str(), plan.program ? plan.program.get() : -1,
+                           plan.script,  plan.folder.get(),       input.get(),
+                           writing.get()};
+    pid = ::fork();
+    if (pid < 0) {
+        error = kExecInsufficientMemory;
+        return false;
+    }
+    if (pid == 0) runChild(setup);
+    writing.reset();
+    int childError = 0;
+    ssize_t got;
+    do {
+        got = ::read(reading.get(), &childError, sizeof childError);
+    } while (got < 0 && errno == EINTR);
+    if (got == 0) return true;  // the exec closed the pipe
+    ::waitpid(pid, nullptr, 0);
+    error = got == sizeof childError ? spawnFailure(childError) : kExecInsufficientMemory;
+    return false;
 }
 
 // The stand-in of a started program: visible, titled with its command line in ANSI, and showing
@@ -138,6 +185,8 @@ UINT startProgram(const char* commandLine, UINT showCommand) {
     LaunchPlan plan;
     UINT error = kExecOutOfMemory;
     if (!planLaunch(text, plan, error)) return error;
+    // The last look before the start: an argument's name swapped for a link meanwhile is refused.
+    if (!argumentsStillNamed(plan)) return kExecAccessDenied;
 
     ExecState& s = execState();
     s.running.reserve(s.running.size() + 1);  // once started, the program must find its place

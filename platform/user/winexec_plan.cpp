@@ -1,8 +1,13 @@
-// Finding the host program of a DOS command line and turning its arguments into host words.
+// Finding the host program of a DOS command line and turning its arguments into host words. A
+// program on a drive is opened through the drive's confined walk and the folder it runs in is
+// opened the same way, so that what runs and where it runs are the entries the walk found.
 #include "platform/user/winexec_plan.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -14,6 +19,9 @@
 
 namespace user {
 namespace {
+
+using dos::HostEntry;
+using kernel::UniqueFd;
 
 constexpr const char* kProgramsSection = "Programs";
 
@@ -30,38 +38,61 @@ bool hostEntryExists(const std::string& hostPath) {
     return ::lstat(hostPath.c_str(), &st) == 0;
 }
 
-bool isHostFolder(const std::string& hostPath) {
+bool sameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens a program file for running from its descriptor: for reading when allowed (a script must
+// be read by its interpreter), else only as a path (a program that may be run but not read).
+// Takes `fd`, which must be a regular file (and, when given, still the entry `expected`).
+bool openProgramFile(int fd, const struct stat* expected, LaunchPlan& plan) {
+    UniqueFd program(fd);
     struct stat st {};
-    return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (!program || ::fstat(program.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (expected && !sameEntry(st, *expected)) return false;
+    char magic[2] = {};
+    plan.script = ::pread(program.get(), magic, sizeof magic, 0) == 2 && magic[0] == '#' && magic[1] == '!';
+    plan.program = std::move(program);
+    return true;
+}
+
+// The program `entry` of a drive, opened; false when it is no file this process may run.
+bool openDosProgram(const HostEntry& entry, LaunchPlan& plan) {
+    if (entry.kind != HostEntry::Kind::File) return false;
+    if (::faccessat(entry.directory.get(), entry.name.c_str(), X_OK, AT_EACCESS) != 0) return false;
+    int fd = entry.open(O_RDONLY);
+    if (fd < 0 && errno == EACCES) fd = entry.open(O_PATH);
+    if (!openProgramFile(fd, &entry.st, plan)) return false;
+    plan.executable = entry.path();
+    return true;
 }
 
 // Step 1: the program as a DOS path.
-std::optional<std::string> dosExecutable(const std::string& program, DosEntry& seen) {
+bool dosExecutable(const std::string& program, LaunchPlan& plan, DosEntry& seen) {
     seen = DosEntry::Missing;
     const std::string ext = cmdline::dosExtension(program);
-    std::optional<std::string> host = dosHostPath(program);
-    uint8_t attributes = 0;
-    if (!host && dosGetAttributes(program.c_str(), attributes) == 0) {
+    HostEntry entry;
+    const int error = dosHostEntry(program, entry);
+    if (error == DOSERR_ACCESS_DENIED) {
         // Listed, but a link to a host file outside the drive: nothing of ours may run it.
         seen = DosEntry::NotRunnable;
-        return std::nullopt;
+        return false;
     }
-    if (!host) {
+    if (error) {
         seen = DosEntry::Unreachable;
-    } else if (hostEntryExists(*host)) {
+    } else if (entry.kind != HostEntry::Kind::Missing) {
         if (ext == "bat") {
             seen = DosEntry::Batch;
-            return std::nullopt;
+            return false;
         }
-        if (cmdline::isExecutableFile(*host)) return host;
+        if (openDosProgram(entry, plan)) return true;
         seen = DosEntry::NotRunnable;
     }
     // A host program carries no DOS extension: prog.exe may stand for the executable prog.
     if (ext == "exe" || ext == "com" || ext == "pif") {
-        std::optional<std::string> stem = dosHostPath(std::string(cmdline::withoutExtension(program)));
-        if (stem && cmdline::isExecutableFile(*stem)) return stem;
+        HostEntry stem;
+        if (dosHostEntry(std::string(cmdline::withoutExtension(program)), stem) == 0 && openDosProgram(stem, plan))
+            return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 std::vector<std::pair<std::string, std::string>>& defaultHostCommands() {
@@ -87,41 +118,111 @@ std::vector<std::string> programsEntry(const std::string& program) {
     return {};
 }
 
+// Opens `relative` below the folder `folder` one component at a time, never through a symbolic
+// link and never up: -1 with errno set (ELOOP for a link, EACCES for "..").
+int openBelow(int folder, const std::string& relative) {
+    UniqueFd dir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = relative.find('/', start);
+        const std::string part = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..") {
+            errno = EACCES;
+            return -1;
+        }
+        if (slash == std::string::npos) {
+            if (part.empty() || part == ".") {
+                errno = EISDIR;
+                return -1;
+            }
+            int fd = ::openat(dir.get(), part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 && errno == EACCES) fd = ::openat(dir.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+            return fd;
+        }
+        if (!part.empty() && part != ".") {
+            UniqueFd next(::openat(dir.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!next) {
+                struct stat st {};
+                if (::fstatat(dir.get(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+                    errno = ELOOP;
+                return -1;
+            }
+            dir = std::move(next);
+        }
+        start = slash + 1;
+    }
+}
+
 // The executable of a [Programs] command's program: a bare name on the PATH, an absolute path,
-// or a path relative to the folder the program runs in.
-bool hostExecutable(const std::string& name, const std::string& workingFolder, std::string& executable, UINT& error) {
+// or a path below the folder the program runs in (opened there, run from its descriptor).
+bool hostExecutable(const std::string& name, LaunchPlan& plan, UINT& error) {
     if (name.find('/') == std::string::npos) {
         std::optional<std::string> found = cmdline::findOnHostPath(name);
         if (!found) {
             error = kExecFileNotFound;
             return false;
         }
-        executable = *found;
+        plan.executable = *found;
         return true;
     }
-    std::string path = name.front() == '/' ? name : workingFolder + "/" + name;
-    if (!hostEntryExists(path)) {
-        error = kExecFileNotFound;
+    if (name.front() == '/') {
+        if (!hostEntryExists(name)) {
+            error = kExecFileNotFound;
+            return false;
+        }
+        if (!cmdline::isExecutableFile(name)) {
+            error = kExecAccessDenied;
+            return false;
+        }
+        plan.executable = name;
+        return true;
+    }
+    const int fd = openBelow(plan.folder.get(), name);
+    if (fd < 0) {
+        error = errno == ENOENT || errno == ENOTDIR ? kExecFileNotFound : kExecAccessDenied;
         return false;
     }
-    if (!cmdline::isExecutableFile(path)) {
+    if (!openProgramFile(fd, nullptr, plan) || ::faccessat(plan.folder.get(), name.c_str(), X_OK, AT_EACCESS) != 0) {
+        plan.program.reset();
         error = kExecAccessDenied;
         return false;
     }
-    executable = path;
+    plan.executable = plan.workingFolder + "/" + name;
     return true;
 }
 
-// An argument naming a DOS entry becomes its host path; see planLaunch for the rule.
-std::string translateArgument(const std::string& argument) {
+// An argument naming a DOS entry becomes its host path; see planLaunch for the rule. False for a
+// word that names an entry the DOS layer refuses.
+bool translateArgument(const std::string& argument, LaunchPlan& plan) {
     if (argument.front() != '/') {
-        if (std::optional<std::string> host = dosHostPath(argument)) {
+        HostEntry entry;
+        const int error = dosHostEntry(argument, entry);
+        if (error == DOSERR_ACCESS_DENIED) return false;  // a link that stands for nothing inside
+        if (error == 0) {
             const bool writtenAsPath =
                 (argument.size() >= 2 && argument[1] == ':') || argument.find('\\') != std::string::npos;
-            if (hostEntryExists(*host) || (writtenAsPath && argument.front() != '-')) return *host;
+            struct stat st = entry.st;
+            bool named = false;
+            switch (entry.kind) {
+            case HostEntry::Kind::Special: return false;
+            case HostEntry::Kind::File:
+            case HostEntry::Kind::Directory: named = true; break;
+            case HostEntry::Kind::Missing:
+                // A new name stands for its directory, which must stay the one found.
+                named = writtenAsPath && argument.front() != '-' && ::fstat(entry.directory.get(), &st) == 0;
+                break;
+            }
+            if (named) {
+                plan.argv.push_back(entry.path());
+                const std::string& checked =
+                    entry.kind == HostEntry::Kind::Missing ? entry.directoryPath : entry.path();
+                plan.named.push_back({checked, st.st_dev, st.st_ino});
+                return true;
+            }
         }
     }
-    return charset::oemToUtf8(argument);
+    plan.argv.push_back(charset::oemToUtf8(argument));
+    return true;
 }
 
 UINT failureFor(DosEntry seen, bool bare) {
@@ -154,19 +255,23 @@ bool planLaunch(std::string_view oemCommandLine, LaunchPlan& plan, UINT& error) 
         error = kExecFileNotFound;
         return false;
     }
-    std::optional<std::string> folder = dosHostPath(".");
-    if (!folder || !isHostFolder(*folder)) {
+    HostEntry current;
+    if (dosHostEntry(".", current) != 0 || current.kind != HostEntry::Kind::Directory) {
         error = kExecPathNotFound;
         return false;
     }
-    plan.workingFolder = *folder;
+    plan.folder.reset(current.open(O_RDONLY | O_DIRECTORY));
+    if (!plan.folder) {
+        error = kExecPathNotFound;
+        return false;
+    }
+    plan.workingFolder = current.path();
 
     DosEntry seen = DosEntry::Missing;
-    if (std::optional<std::string> found = dosExecutable(line.program, seen)) {
-        plan.executable = *found;
-        plan.argv.push_back(*found);
+    if (dosExecutable(line.program, plan, seen)) {
+        plan.argv.push_back(plan.executable);
     } else if (std::vector<std::string> command = programsEntry(line.program); !command.empty()) {
-        if (!hostExecutable(command.front(), plan.workingFolder, plan.executable, error)) return false;
+        if (!hostExecutable(command.front(), plan, error)) return false;
         plan.argv = std::move(command);
     } else {
         const bool bare = cmdline::isBareName(line.program);
@@ -181,7 +286,20 @@ bool planLaunch(std::string_view oemCommandLine, LaunchPlan& plan, UINT& error) 
         plan.executable = *onPath;
         plan.argv.push_back(name);
     }
-    for (const std::string& argument : line.arguments) plan.argv.push_back(translateArgument(argument));
+    for (const std::string& argument : line.arguments) {
+        if (!translateArgument(argument, plan)) {
+            error = kExecAccessDenied;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool argumentsStillNamed(const LaunchPlan& plan) {
+    for (const NamedEntry& named : plan.named) {
+        struct stat st {};
+        if (::stat(named.path.c_str(), &st) != 0 || st.st_dev != named.device || st.st_ino != named.inode) return false;
+    }
     return true;
 }
 

@@ -139,6 +139,9 @@ void raiseInZOrder(Window* w, bool withOwned) {
 
 bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, bool stateChanged) {
     if (!w || isDesktop(w) || w->foreign) return false;
+    // Showing, hiding, the z-order and the minimised and maximised states (set just before the
+    // callers come here) change which window paints next.
+    noteGeometryChange();
     HWND h = w->handle;
     WINDOWPOS wp;
     wp.hwnd = h;
@@ -164,6 +167,7 @@ bool setWindowPos(Window* w, HWND insertAfter, const RECT& newRect, UINT flags, 
     bool zChanged = !(flags & SWP_NOZORDER) && reorder(w, wp.hwndInsertAfter, !(flags & SWP_NOOWNERZORDER));
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
+    noteGeometryChange();  // once more: WM_WINDOWPOSCHANGING may have searched meanwhile
     bool moved = nr.left != oldRect.left || nr.top != oldRect.top;
     bool sized = (nr.right - nr.left) != (oldRect.right - oldRect.left) ||
                  (nr.bottom - nr.top) != (oldRect.bottom - oldRect.top);
@@ -300,6 +304,8 @@ void minimizeWindow(Window* w) {
     }
     if (!(w = findWindow(h))) return;
     w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+    noteGeometryChange();
+    ++state().iconicChanges;
     setWindowPos(w, HWND(), iconRect(pos), SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, true);
     if ((w = findWindow(h))) createIconTitle(w);
 }
@@ -310,6 +316,8 @@ void maximizeWindow(Window* w) {
     if (!(w->style & WS_MINIMIZE)) w->normalRect = w->rect;
     destroyIconTitle(w);
     w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+    noteGeometryChange();
+    ++state().iconicChanges;
     RECT r = maximizedRect(w);
     if (!(w = findWindow(h))) return;
     setWindowPos(w, HWND(), r, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, true);
@@ -324,6 +332,8 @@ void restoreWindow(Window* w) {
     }
     destroyIconTitle(w);
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+    noteGeometryChange();
+    ++state().iconicChanges;
     setWindowPos(w, HWND(), w->normalRect, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, true);
 }
 
@@ -332,6 +342,7 @@ void desktopResized(int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (desk->rect.right == width && desk->rect.bottom == height) return;
     desk->rect = desk->client = desk->normalRect = RECT{0, 0, width, height};
+    noteGeometryChange();
     invalidateWhole(desk);
     for (HWND h : childHandles(desk)) {
         Window* w = findWindow(h);
@@ -458,6 +469,7 @@ UINT ArrangeIconicWindows(HWND parent) {
         c->client = RECT{c->client.left + dx, c->client.top + dy, c->client.right + dx, c->client.bottom + dy};
         handles.push_back(c->handle);
     }
+    noteGeometryChange();
     for (HWND h : handles) {
         Window* c = findWindow(h);
         if (!c) continue;

@@ -9,15 +9,21 @@
 // (words between blanks; DOS names hold none). At most 127 characters, as DOS can pass no more;
 // a longer one starts nothing and gives 0. The program is a DOS path of a host executable, the
 // host command of its name in WIN.INI [Programs], or a program of that name (without extension,
-// lower case) on the host PATH; arguments that name DOS files or directories reach it as their
-// host paths, and it runs in the host folder of the current DOS directory, with standard input
-// from /dev/null. `showCommand` (SW_...) cannot be imposed on a host program: it only shapes the
-// stand-in, a foreign top-level window titled with the command line (ANSI) that exists while the
-// program runs (minimised for a minimised start, hidden for SW_HIDE). Where the host's desktop is
-// mirrored (X11) there is no stand-in: the program's own windows appear there. Returns an instance number
-// of 32 or more, distinct among the programs running; a failure returns 2 (file not found),
-// 3 (path not found), 5 (access denied: a directory or a file that may not be executed),
-// 11 (invalid executable, also a .bat file), 8 (the start failed otherwise) or 0 (out of memory).
+// lower case) on the host PATH. Every argument that names a DOS file or directory reaches it as
+// the absolute host path of that entry (a file called "-n" as "/.../-n", never as an option); an
+// argument naming an entry the DOS layer refuses (a link out of its drive, a pipe, a device)
+// makes the start fail with 5. A program on a drive runs from the descriptor the drive's confined
+// walk opened (a script's interpreter reads it as /dev/fd/3), in the current DOS directory opened
+// the same way, with standard input from /dev/null: no link swapped in meanwhile changes what
+// runs or where. The paths handed over are checked once more just before the start; what the
+// program opens by itself later is beyond this call. `showCommand` (SW_...) cannot be imposed on
+// a host program: it only shapes the stand-in, a foreign top-level window titled with the command
+// line (ANSI) that exists while the program runs (minimised for a minimised start, hidden for
+// SW_HIDE); where the host's desktop is mirrored (X11) there is no stand-in: the program's own
+// windows appear there. Returns an instance number of 32 or more, distinct among the programs running; a
+// failure returns 2 (file not found), 3 (path not found), 5 (access denied: a directory, a file
+// that may not be executed, a refused argument), 11 (invalid executable, also a .bat file), 8
+// (the start failed otherwise) or 0 (out of memory).
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
 
 // ---------------------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "platform/dos/drive_kind.h"
 #include "platform/dos/host_attributes.h"
 #include "platform/dos/names.h"
-#include "platform/dos/unique_fd.h"
+#include "platform/kernel/unique_fd.h"
 
 namespace {
 
@@ -306,7 +306,7 @@ TEST_F(DosDisk, DriveKindsAndTheirIoctlAnswers) {
     ASSERT_EQ(dosIoctlRemote(0, device), 0);
     EXPECT_EQ(device & DOS_DEVATTR_REMOTE, 0);
     // A tmpfs folder is a RAM drive: fixed to the removable query, 0x0800 without 0x0040.
-    const dos::UniqueFd shm(::open("/dev/shm", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const kernel::UniqueFd shm(::open("/dev/shm", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (shm && dos::fileSystemTypeOf(shm.get()) == "tmpfs") {
         ASSERT_TRUE(dosMapDrive('r', "/dev/shm"));
         EXPECT_EQ(dosDriveKind('r'), DOS_DRIVE_RAM);

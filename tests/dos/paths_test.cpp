@@ -163,6 +163,9 @@ TEST_F(DosPaths, HostPathsOfDosPaths) {
     EXPECT_EQ(dosHostPath("c:\\"), root().string());
     EXPECT_FALSE(dosHostPath("c:\\missing\\new.txt"));
     EXPECT_FALSE(dosHostPath("q:\\x"));
+    // A pipe is listed, but no service opens it: it has no host path either.
+    ASSERT_EQ(::mkfifo((root() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(dosHostPath("c:\\pipe"));
 }
 
 TEST_F(DosPaths, MappingRefusesWhatItCannotShow) {

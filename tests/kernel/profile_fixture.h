@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/profile_disk.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/kernel/profile_testing.h"
 #include "platform/win16.h"
@@ -27,13 +28,13 @@ protected:
         winIni = (root / "win.ini").string();
         profile::setWinIniPath(winIni);
         // Drive C is the folder "c"; the DOS path's backslashes become slashes, its letters lower case.
-        profile::setPrivateProfileResolver([this](const std::string& dos) -> std::optional<std::string> {
+        profile::setPrivateProfileResolver([this](const std::string& dos) -> std::optional<profile::Place> {
             resolved.push_back(dos);
             if (dos.size() < 3 || (dos[0] != 'c' && dos[0] != 'C') || dos[1] != ':') return std::nullopt;
             std::string rest = dos.substr(2);
             std::replace(rest.begin(), rest.end(), '\\', '/');
             for (char& ch : rest) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            return (root / "c").string() + rest;
+            return profile::hostPlace((root / "c").string() + rest, profile::FolderPolicy::MustExist);
         });
         profile::testing::clearCache();
         profile::testing::failNextWrite(profile::testing::WriteFault::None);

@@ -46,6 +46,25 @@ TEST_F(ProfileTest, WritesChangeOnlyTheLinesConcerned) {
     }
 }
 
+// A file with CR-only line ends read as one line: every key was invisible and a write added a
+// second [a].
+TEST_F(ProfileTest, CrOnlyLineEndsAreLineEnds) {
+    put(root / "t.ini", "[a]\rk=v\rj=w\r");
+    EXPECT_EQ(privateString("a", "k", "t.ini"), "v");
+    EXPECT_EQ(privateString("a", nullptr, "t.ini", "", 16), std::string("k\0j\0", 4));
+    ASSERT_TRUE(WritePrivateProfileString("a", "k", "x", "t.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("a", "n", "1", "t.ini"));
+    EXPECT_EQ(get(root / "t.ini"), "[a]\rk=x\rj=w\rn=1\r");
+
+    // Mixed ends: each line keeps its own (CR, then an empty CR LF line), new lines take the
+    // first line's.
+    put(root / "t.ini", "[s]\r\na=1\r[t]\nb=2\r\r\n");
+    profile::testing::clearCache();
+    EXPECT_EQ(privateString("t", "b", "t.ini"), "2");
+    ASSERT_TRUE(WritePrivateProfileString("t", "c", "3", "t.ini"));
+    EXPECT_EQ(get(root / "t.ini"), "[s]\r\na=1\r[t]\nb=2\rc=3\r\n\r\n");
+}
+
 TEST_F(ProfileTest, AWriteIsVisibleToTheNextReadAtOnce) {
     ASSERT_TRUE(WritePrivateProfileString("FL0", "PATH", "c:\\dos\\", "t.ini"));
     EXPECT_EQ(privateString("fl0", "path", "t.ini"), "c:\\dos\\");
@@ -82,6 +101,37 @@ TEST_F(ProfileTest, WritesThatCouldNotBeReadBackAreRefused) {
             << (c.section ? c.section : "null") << " / " << (c.key ? c.key : "null");
     }
     EXPECT_EQ(get(root / "t.ini"), before);
+}
+
+// The write check trimmed only space and tab while the parser also trims VT and FF: the key
+// "\v[Drives]" was written as a line that read back as a [Drives] header hiding the real drive
+// map, and "\f;comment" became a comment.
+TEST_F(ProfileTest, TheWriteCheckAndTheParserAgreeOnBlanks) {
+    const std::string before = "[ZO Zod 3]\nOPTIONS=385\n\n[Drives]\nc=/home/me\n";
+    put(winIni, before);
+    struct Bad {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Bad cases[] = {
+        {"ZO Zod 3", "\v[Drives]", "x"}, {"ZO Zod 3", "\f;comment", "1"}, {"ZO Zod 3", " \v\f[x]", "1"},
+        {"ZO Zod 3", "k\v", "1"},        {"ZO Zod 3", "OPTIONS", "1\v"},  {"ZO Zod 3", "OPTIONS", "\f1"},
+        {"Drives\v", "c", "/tmp"},       {"\f[Drives", "c", "/tmp"},      {"ZO Zod 3\f", nullptr, nullptr},
+    };
+    for (const Bad& c : cases) {
+        EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value))
+            << ::testing::PrintToString(std::string(c.section)) << " / "
+            << ::testing::PrintToString(std::string(c.key ? c.key : "null"));
+    }
+    EXPECT_EQ(get(winIni), before);
+    char value[64];
+    GetProfileString("Drives", "c", "", value, sizeof value);
+    EXPECT_STREQ(value, "/home/me");
+    // Blanks the parser trims may still stand inside a value, as spaces and tabs.
+    ASSERT_TRUE(WriteProfileString("ZO Zod 3", "VIEW", "my viewer\t-x"));
+    GetProfileString("ZO Zod 3", "VIEW", "", value, sizeof value);
+    EXPECT_STREQ(value, "my viewer\t-x");
 }
 
 TEST_F(ProfileTest, WinIniAndItsFolderAreCreatedByTheFirstWrite) {

@@ -17,9 +17,13 @@ protected:
         recordFile = tools / "record";
         release = tools / "release";
         recorder = tools / "recorder";
-        writeScript(recorder, "{ printf '%s\\n' \"$0\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" +
-                                  recordFile.string() + ".tmp' && mv '" + recordFile.string() + ".tmp' '" +
-                                  recordFile.string() + "'\n");
+        // A program of the listing runs from its descriptor, as /dev/fd/3: the file behind it is
+        // recorded.
+        writeScript(recorder,
+                    "{ p=$0; [ \"$p\" = /dev/fd/3 ] && p=$(readlink /proc/$$/fd/3); printf '%s\\n' \"$p\"; "
+                    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" +
+                        recordFile.string() + ".tmp' && mv '" + recordFile.string() + ".tmp' '" + recordFile.string() +
+                        "'\n");
     }
     void TearDown() override {
         std::ofstream(release.string());  // no waiter outlives the test

@@ -103,6 +103,23 @@ TEST_F(SetupDialogTest, FirstStartProposesAFileAndOkWritesWinIniAndCreatesIt) {
     EXPECT_TRUE(session.starvations().empty());
 }
 
+// Typing "j" as the settings path created an empty c:\j in the current directory while the
+// settings then went to j beside WIN.INI.
+TEST_F(SetupDialogTest, ABareSettingsNameIsCreatedWhereTheSettingsGo) {
+    ASSERT_EQ(dosChangeDirectory("\\SUB"), 0);
+    checks["open"] = [&] { SetDlgItemText(dialog(), SETUP_SETTINGS_PATH, ""); };
+    script("check open\ntype j\nkey RETURN\n");
+    EXPECT_EQ(SetupCommand(HWND(), SETUP_FROM_MENU), 1);
+    EXPECT_EQ(winIni("SHORTDIR"), "j");
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/j"));
+    EXPECT_EQ(std::filesystem::file_size(dir + "/j"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(c + "/sub/j"));
+    EXPECT_FALSE(std::filesystem::exists(c + "/j"));
+    // The file made is the one the settings are written to and read from.
+    ASSERT_TRUE(WritePrivateProfileString("ZO Zod 3", "NUMPANELS", "3", app.privateSettingsPath));
+    EXPECT_EQ(readFile("j"), "[ZO Zod 3]\nNUMPANELS=3\n");
+}
+
 TEST_F(SetupDialogTest, MenuModeShowsTheSettingsAndKeepsAProgramWhoseFieldIsEmptied) {
     writeFile("win.ini", "[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\nEDIT=ed.exe\nVIEW=less.exe\n");
     std::ofstream(c + "/zan.ini") << "[ZO Zod 3]\nCONFIRM=5\n";

@@ -27,10 +27,13 @@ namespace usertest {
 
 namespace fs = std::filesystem;
 
-// What a recorder script saw: the file that ran, its working folder (physical), whether standard
-// input gave a line, whether descriptor 7 was open, and its arguments, one per line.
+// What a recorder script saw: the file that ran (the path it was written to), the name it was
+// started under ($0: a script on a drive runs from its descriptor, /dev/fd/3), its working folder
+// (physical), whether standard input gave a line, whether descriptor 7 was open, and its
+// arguments, one per line.
 struct Record {
     std::string program;
+    std::string startedAs;
     std::string folder;
     std::string input;
     std::string fd7;
@@ -80,12 +83,15 @@ protected:
         writeFile(path,
                   "#!/bin/sh\n"
                   "{\n"
-                  "  printf '%s\\n' \"$0\"\n"
-                  "  pwd -P\n"
-                  "  if read -r line; then echo \"stdin:$line\"; else echo stdin:eof; fi\n"
-                  "  if [ -e /proc/$$/fd/7 ]; then echo fd7:open; else echo fd7:closed; fi\n"
-                  "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
-                  "} > '" +
+                  "  printf '%s\\n' '" +
+                      path.string() +
+                      "'\n"
+                      "  printf '%s\\n' \"$0\"\n"
+                      "  pwd -P\n"
+                      "  if read -r line; then echo \"stdin:$line\"; else echo stdin:eof; fi\n"
+                      "  if [ -e /proc/$$/fd/7 ]; then echo fd7:open; else echo fd7:closed; fi\n"
+                      "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
+                      "} > '" +
                       rec + ".tmp' && mv '" + rec + ".tmp' '" + rec + "'\n",
                   0755);
     }
@@ -117,12 +123,13 @@ protected:
         std::ifstream in(recordFile, std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
-        if (lines.size() < 4) return false;
+        if (lines.size() < 5) return false;
         out.program = lines[0];
-        out.folder = lines[1];
-        out.input = lines[2];
-        out.fd7 = lines[3];
-        out.arguments.assign(lines.begin() + 4, lines.end());
+        out.startedAs = lines[1];
+        out.folder = lines[2];
+        out.input = lines[3];
+        out.fd7 = lines[4];
+        out.arguments.assign(lines.begin() + 5, lines.end());
         return true;
     }
 

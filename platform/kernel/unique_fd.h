@@ -1,11 +1,11 @@
-// An owned host file descriptor.
+// An owned host file descriptor, shared by the DOS layer, the profile files and program starts.
 #pragma once
 
 #include <unistd.h>
 
 #include <utility>
 
-namespace dos {
+namespace kernel {
 
 class UniqueFd {
 public:
@@ -32,4 +32,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace dos
+}  // namespace kernel
