@@ -118,15 +118,31 @@ std::string_view handedOutName(const HandedOutNames& names, size_t index) {
 }  // namespace
 
 const NameEntry* NameTable::find(std::string_view dosName) const {
-    const auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
-                                     [](const NameEntry& e, std::string_view n) { return e.dosName < n; });
-    return it != entries.end() && it->dosName == dosName ? &*it : nullptr;
+    auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
+                               [](const NameEntry& e, std::string_view n) { return e.dosName < n; });
+    // A removed entry may stand before a new one of the same name.
+    for (; it != entries.end() && it->dosName == dosName; ++it)
+        if (!it->removed) return &*it;
+    return nullptr;
+}
+
+void NameTable::remove(NameEntry& entry) {
+    if (entry.removed) return;
+    entry.removed = true;
+    ++removedCount;
+}
+
+void NameTable::compact() {
+    if (removedCount == 0) return;
+    std::erase_if(entries, [](const NameEntry& e) { return e.removed; });
+    removedCount = 0;
 }
 
 HandedOutNames handedOutNames(const NameTable& table) {
     std::vector<const NameEntry*> byHost;
     byHost.reserve(table.entries.size());
-    for (const NameEntry& e : table.entries) byHost.push_back(&e);
+    for (const NameEntry& e : table.entries)
+        if (!e.removed) byHost.push_back(&e);
     std::sort(byHost.begin(), byHost.end(),
               [](const NameEntry* a, const NameEntry* b) { return a->hostName < b->hostName; });
     HandedOutNames out;
