@@ -1,4 +1,4 @@
-// The EDIT control: a single-line edit field.
+// The EDIT control: a single-line edit field (a multi-line one is edit_multiline.cpp's).
 //
 // What it does: typing (WM_CHAR) with ES_UPPERCASE / ES_LOWERCASE, the text limit (EM_LIMITTEXT,
 // 30000 at first; typing beyond it beeps and sends EN_MAXTEXT), ES_AUTOHSCROLL (the text scrolls
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/user/edit_multiline.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/editlist_host.h"
 #include "platform/user/hooks.h"
@@ -505,7 +506,15 @@ LRESULT handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Whether the field has many lines: the style it is created with decides it for its life.
+bool multiline(HWND hwnd, UINT message, LPARAM lParam) {
+    DWORD style = message == WM_NCCREATE ? static_cast<DWORD>(reinterpret_cast<const CREATESTRUCT*>(lParam)->style)
+                                         : static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    return (style & ES_MULTILINE) != 0;
+}
+
 LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (multiline(hwnd, message, lParam)) return multilineEditProc(hwnd, message, wParam, lParam);
     if (message == WM_NCCREATE) {
         controls::attachState(hwnd, std::make_unique<Edit>(hwnd));
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -516,6 +525,7 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // "dump windows": the selection and the modified flag (the text is the window's text).
 std::string dumpEdit(HWND hwnd) {
+    if (GetWindowLong(hwnd, GWL_STYLE) & ES_MULTILINE) return dumpMultilineEdit(hwnd);
     auto* e = static_cast<Edit*>(controls::findState(hwnd));
     if (!e) return {};
     char line[64];
