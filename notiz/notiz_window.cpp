@@ -248,10 +248,13 @@ void onCommand(UINT id) {
     case CmdSelectAll: SendMessage(n.edit, EM_SETSEL, 0, -1); return;
     case CmdWordWrap: {
         bool modified = SendMessage(n.edit, EM_GETMODIFY, 0, 0) != 0;
+        DWORD start = 0, end = 0;
+        SendMessage(n.edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         n.wordWrap = !n.wordWrap;
         CheckMenuItem(GetMenu(n.frame), CmdWordWrap, MF_BYCOMMAND | (n.wordWrap ? MF_CHECKED : 0));
         createEdit(editText());
         SendMessage(n.edit, EM_SETMODIFY, modified, 0);
+        SendMessage(n.edit, EM_SETSEL, start, static_cast<LPARAM>(end));
         return;
     }
     case CmdFind:

@@ -3,7 +3,9 @@
 // binary files, the size limit; and the turning of file bytes into the editor's text and back.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -162,6 +164,41 @@ TEST_F(Notiz, AFileLargerThan16MiBIsRefusedWithAMessage) {
     std::string error;
     writeTextFile(path, std::string(notiz::kLargestFile, 'a'));
     EXPECT_TRUE(notiz::loadTextFile(path, file, error));
+}
+
+TEST_F(Notiz, WordWrapKeepsTheTextTheCaretsPlaceAndTheModifiedFlag) {
+    const std::string path = folder + "/wrap.txt";
+    writeTextFile(path, std::string(300, 'w') + " end\r\n");
+    run(path,
+        "type x\n"
+        "key alt+E\nkey W\n"
+        "type y\n"
+        "dump windows\n"
+        "key alt+F\nkey X\n"
+        "key N\n");
+    EXPECT_NE(dumps().find("text=\"xy" + std::string(300, 'w')), std::string::npos);
+    size_t at = dumps().find("modified=1 lines=");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(std::stoi(dumps().substr(at + 17)), 3);  // wrapped at the width of the field
+    EXPECT_EQ(readTextFile(path), std::string(300, 'w') + " end\r\n");
+}
+
+// The program itself, as WinExec starts it: a DOS path of a drive of WIN.INI, a script that edits
+// and saves.
+TEST_F(Notiz, TheProgramOpensADosPathOfAWinIniDrive) {
+    writeTextFile(folder + "/c/docs/readme.txt", "read me\r\n");
+    writeTextFile(folder + "/win.ini", "[Drives]\nc=" + folder + "/c\n");
+    writeTextFile(folder + "/script", "key ctrl+END\ntype more\nkey alt+F\nkey S\nkey alt+F\nkey X\n");
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(NOTIZ_PROGRAM, "notiz", "--headless", "--win-ini", (folder + "/win.ini").c_str(), "--script",
+                (folder + "/script").c_str(), "C:\\DOCS\\README.TXT", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readTextFile(folder + "/c/docs/readme.txt"), "read me\r\nmore");
 }
 
 // The editor's text of a file and the bytes saved from it: line ends and OEM text come back as
