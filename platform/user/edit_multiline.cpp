@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "platform/display/display.h"
+#include "platform/user/edit_common.h"
 #include "platform/user/edit_lines.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/editlist_host.h"
@@ -30,7 +31,6 @@ namespace user {
 
 namespace {
 
-using controls::ControlState;
 using controls::notifyParent;
 
 constexpr int kMargin = 2;    // pixels between the client edge and the text, left
@@ -40,25 +40,17 @@ constexpr LRESULT kDialogCode = DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHAR
 bool isControlByte(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 char controlLetter(unsigned char c) { return c == 0x7F ? '?' : static_cast<char>('@' + c); }
 
-struct MultiEdit : ControlState {
-    using ControlState::ControlState;
+struct MultiEdit : edit::EditCommon {
+    using EditCommon::EditCommon;
 
-    DWORD style = 0;
-    edit::EditText t;
     edit::EditLines lines;
     edit::CharWidths widths{};
     size_t limit = static_cast<size_t>(-1);
     size_t top = 0;   // the first line shown
     int xOffset = 0;  // pixels of the lines scrolled out at the left
     int goalX = -1;   // the column Up and Down keep, -1 for the caret's own
-    bool modified = false;
-    bool focused = false;
-    bool tracking = false;
-    HFONT font;
-    int fontHeight = 16;
     int aveWidth = 8;
 
-    bool readOnly() const { return (style & ES_READONLY) != 0; }
     bool wraps() const { return !(style & ES_AUTOHSCROLL) && !(style & WS_HSCROLL); }
 
     // --- layout
@@ -73,36 +65,32 @@ struct MultiEdit : ControlState {
     size_t positionAt(POINT p) const;
     void updateScrollBars();
     void keepCaretVisible();
-    void placeCaret();
-    void repaint();
+    void placeCaret() override;
+    void repaint() override;
     void scrollTo(size_t newTop, int newX);
 
     // --- changes
     bool insert(std::string text);
     void applyChange(size_t at, size_t removed, size_t inserted);
     void textChanged();
-    void copy();
-    void paste();
-    void clear();
-    void cut();
-    void undo();
+    void copy() override;
+    void paste() override;
+    void clear() override;
+    void cut() override;
+    void undo() override;
     void moveCaret(size_t to, bool extend, bool keepGoal = false);
 
     // --- messages
     LRESULT onCreate(const CREATESTRUCT* cs);
     void onPaint();
     void paintLine(HDC dc, size_t line, int y, COLORREF textColor, bool showSelection);
-    void onSetFocus();
-    void onKillFocus();
     void onChar(BYTE ch);
     void onKeyDown(int vk);
     void onButtonDown(POINT p, bool extend);
     void onDoubleClick(POINT p);
     void onMouseMove(POINT p);
-    void onButtonUp();
     void onScroll(int bar, WPARAM code, int pos);
     LRESULT onSetText(LPCSTR text);
-    LRESULT onGetText(WPARAM size, LPSTR buffer) const;
     LRESULT onGetSel(WPARAM startOut, LPARAM endOut) const;
     LRESULT onSetSel(WPARAM start, LPARAM end);
     LRESULT onLineScroll(LPARAM amounts);
@@ -413,26 +401,6 @@ void MultiEdit::onPaint() {
     EndPaint(hwnd, &ps);
 }
 
-void MultiEdit::onSetFocus() {
-    focused = true;
-    CreateCaret(hwnd, HBITMAP(), 0, fontHeight);
-    placeCaret();
-    ShowCaret(hwnd);
-    if (t.hasSelection() && !(style & ES_NOHIDESEL)) repaint();
-    notifyParent(hwnd, EN_SETFOCUS);
-}
-
-void MultiEdit::onKillFocus() {
-    focused = false;
-    if (tracking) {
-        tracking = false;
-        if (GetCapture() == hwnd) ReleaseCapture();
-    }
-    DestroyCaret();
-    if (t.hasSelection() && !(style & ES_NOHIDESEL)) repaint();
-    notifyParent(hwnd, EN_KILLFOCUS);
-}
-
 void MultiEdit::onChar(BYTE ch) {
     switch (ch) {
     case 3: copy(); return;    // Ctrl+C
@@ -556,12 +524,6 @@ void MultiEdit::onMouseMove(POINT p) {
     moveCaret(to, true);
 }
 
-void MultiEdit::onButtonUp() {
-    if (!tracking) return;
-    tracking = false;
-    if (GetCapture() == hwnd) ReleaseCapture();
-}
-
 void MultiEdit::onScroll(int bar, WPARAM code, int pos) {
     bool vertical = bar == SB_VERT;
     int page = vertical ? static_cast<int>(std::max<size_t>(1, visibleLines() - 1))
@@ -598,14 +560,6 @@ LRESULT MultiEdit::onSetText(LPCSTR text) {
     notifyParent(hwnd, EN_CHANGE);
     if (!destroyed) modified = false;
     return TRUE;
-}
-
-LRESULT MultiEdit::onGetText(WPARAM size, LPSTR buffer) const {
-    if (!buffer || size == 0) return 0;
-    size_t n = std::min(t.text.size(), static_cast<size_t>(size) - 1);
-    std::memcpy(buffer, t.text.data(), n);
-    buffer[n] = 0;
-    return static_cast<LRESULT>(n);
 }
 
 LRESULT MultiEdit::onGetSel(WPARAM startOut, LPARAM endOut) const {
@@ -659,47 +613,29 @@ void MultiEdit::onSetFont(HFONT newFont, bool redraw) {
 
 LRESULT handle(MultiEdit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND h = e.hwnd;
+    if (LRESULT result; e.handleCommon(message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_CREATE: return e.onCreate(reinterpret_cast<const CREATESTRUCT*>(lParam));
     case WM_PAINT: e.onPaint(); return 0;
-    case WM_ERASEBKGND: return 1;  // WM_PAINT fills with the WM_CTLCOLOR brush
     case WM_SIZE:
         if (e.wraps()) e.relayout();
         e.repaint();
         return 0;
-    case WM_ENABLE: InvalidateRect(h, nullptr, FALSE); return 0;
-    case WM_SETFOCUS: e.onSetFocus(); return 0;
-    case WM_KILLFOCUS: e.onKillFocus(); return 0;
     case WM_GETDLGCODE: return kDialogCode;
     case WM_CHAR: e.onChar(static_cast<BYTE>(wParam)); return 0;
     case WM_KEYDOWN: e.onKeyDown(static_cast<int>(wParam)); return 0;
     case WM_LBUTTONDOWN: e.onButtonDown(MAKEPOINT(lParam), (wParam & MK_SHIFT) != 0); return 0;
     case WM_LBUTTONDBLCLK: e.onDoubleClick(MAKEPOINT(lParam)); return 0;
     case WM_MOUSEMOVE: e.onMouseMove(MAKEPOINT(lParam)); return 0;
-    case WM_LBUTTONUP: e.onButtonUp(); return 0;
-    case WM_CANCELMODE: e.onButtonUp(); return 0;
     case WM_VSCROLL: e.onScroll(SB_VERT, wParam, static_cast<int16_t>(LOWORD(lParam))); return 0;
     case WM_HSCROLL: e.onScroll(SB_HORZ, wParam, static_cast<int16_t>(LOWORD(lParam))); return 0;
     case WM_SETTEXT: return e.onSetText(reinterpret_cast<LPCSTR>(lParam));
-    case WM_GETTEXT: return e.onGetText(wParam, reinterpret_cast<LPSTR>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(e.t.text.size());
     case WM_SETFONT: e.onSetFont(HFONT(static_cast<WORD>(wParam)), lParam != 0); return 0;
-    case WM_GETFONT: return e.font.value;
-    case WM_CUT: e.cut(); return 0;
-    case WM_COPY: e.copy(); return 0;
-    case WM_PASTE: e.paste(); return 0;
-    case WM_CLEAR: e.clear(); return 0;
-    case WM_UNDO:
-    case EM_UNDO: e.undo(); return e.t.canUndo ? TRUE : FALSE;
-    case EM_CANUNDO: return e.t.canUndo ? TRUE : FALSE;
-    case EM_EMPTYUNDOBUFFER: e.t.canUndo = false; return 0;
     case EM_GETSEL: return e.onGetSel(wParam, lParam);
     case EM_SETSEL: return e.onSetSel(wParam, lParam);
     case EM_REPLACESEL:
         if (e.insert(lParam ? reinterpret_cast<LPCSTR>(lParam) : "") && !e.destroyed) e.textChanged();
         return 0;
-    case EM_GETMODIFY: return e.modified ? TRUE : FALSE;
-    case EM_SETMODIFY: e.modified = wParam != 0; return 0;
     case EM_LIMITTEXT: e.limit = wParam ? static_cast<size_t>(wParam) : static_cast<size_t>(-1); return 0;
     case EM_SETREADONLY: e.style = wParam ? (e.style | ES_READONLY) : (e.style & ~ES_READONLY); return TRUE;
     case EM_GETLINECOUNT: return static_cast<LRESULT>(e.lines.count());
@@ -714,9 +650,6 @@ LRESULT handle(MultiEdit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case EM_LINELENGTH: return e.onLineLength(wParam);
     case EM_LINESCROLL: return e.onLineScroll(lParam);
-    case WM_NCDESTROY:
-        if (GetCapture() == h) ReleaseCapture();
-        return DefWindowProc(h, message, wParam, lParam);
     default: return DefWindowProc(h, message, wParam, lParam);
     }
 }

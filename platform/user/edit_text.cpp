@@ -2,6 +2,7 @@
 #include "platform/user/edit_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/win16/charset.h"
 #include "platform/win16/editlist.h"
@@ -129,6 +130,14 @@ void applyCase(std::string& text, DWORD style) {
     if (text.empty()) return;
     if (style & ES_UPPERCASE) AnsiUpperBuff(text.data(), static_cast<UINT>(text.size()));
     else if (style & ES_LOWERCASE) AnsiLowerBuff(text.data(), static_cast<UINT>(text.size()));
+}
+
+LRESULT copyText(const std::string& text, WPARAM size, LPSTR buffer) {
+    if (!buffer || size == 0) return 0;
+    size_t n = std::min(text.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return static_cast<LRESULT>(n);
 }
 
 std::string firstLine(std::string_view text) {

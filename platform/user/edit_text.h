@@ -64,6 +64,9 @@ std::pair<size_t, size_t> wordAt(const std::string& text, size_t pos);
 
 // ES_UPPERCASE or ES_LOWERCASE applied to a text (Windows-1252).
 void applyCase(std::string& text, DWORD style);
+// WM_GETTEXT: as much of `text` as a buffer of `size` bytes holds with its terminating zero;
+// returns the characters copied.
+LRESULT copyText(const std::string& text, WPARAM size, LPSTR buffer);
 // What a single-line field takes of a clipboard text: everything before the first line break.
 std::string firstLine(std::string_view text);
 
