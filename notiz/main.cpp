@@ -1,9 +1,12 @@
 // notiz, the viewer and editor of text files: its host entry. It reads the host's options, maps
 // the DOS drives of WIN.INI (for a file named by a DOS path), chooses the display and runs the
 // frame on the file named on the command line.
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "notiz/notiz_window.h"

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/win16.h"
@@ -65,6 +66,8 @@ bool writeAll(int fd, const std::string& bytes) {
 void keepAttributes(const std::string& path, int fd) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
+        // Root keeps the owner; anyone else keeps it anyway, being the owner, or cannot.
+        [[maybe_unused]] int owned = ::fchown(fd, st.st_uid, st.st_gid);
         ::fchmod(fd, st.st_mode & 07777);
         char value[64];
         ssize_t n = ::getxattr(path.c_str(), kDosAttributes, value, sizeof value);
@@ -141,7 +144,13 @@ std::string fileBytes(const std::string& text, const TextForm& form) {
     return bytes;
 }
 
-bool saveFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+bool saveFileAtomically(const std::string& givenPath, const std::string& bytes, std::string& error) {
+    // A symbolic link stays one: the file it names is replaced, beside itself.
+    std::string path = givenPath;
+    if (char* real = ::realpath(givenPath.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
     const std::string folder = folderOf(path);
     const std::string name = path.substr(path.rfind('/') + 1);
     std::string temp;
@@ -152,7 +161,7 @@ bool saveFileAtomically(const std::string& path, const std::string& bytes, std::
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        error = "Cannot save " + path + ": " + reason(errno) + ".";
+        error = "Cannot save " + givenPath + ": " + reason(errno) + ".";
         return false;
     }
     keepAttributes(path, fd);
@@ -169,7 +178,7 @@ bool saveFileAtomically(const std::string& path, const std::string& bytes, std::
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        error = "Cannot save " + path + ": " + reason(saved ? saved : EIO) + ". The file is as it was.";
+        error = "Cannot save " + givenPath + ": " + reason(saved ? saved : EIO) + ". The file is as it was.";
         return false;
     }
     // The rename itself reaches the disk with the folder.

@@ -72,6 +72,20 @@ TEST_F(Notiz, EditAndSaveKeepLineEndsPermissionsAndDosAttributes) {
     EXPECT_NE(dumps().find("text=\"Notiz - notes.txt\""), std::string::npos);
 }
 
+// Saving through a symbolic link replaces the file it names and keeps the link.
+TEST_F(Notiz, SavingThroughALinkKeepsTheLink) {
+    const std::string target = folder + "/real.txt", link = folder + "/link.txt";
+    writeTextFile(target, "a\r\n");
+    fs::create_symlink(target, link);
+    notiz::LoadedFile file;
+    std::string error;
+    ASSERT_TRUE(notiz::loadTextFile(link, file, error));
+    ASSERT_TRUE(notiz::saveFileAtomically(link, "b\r\n", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readTextFile(target), "b\r\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"link.txt", "real.txt"}));
+}
+
 // A crash or a full disk between the writing and the rename leaves the old file and no
 // temporary one.
 TEST_F(Notiz, AFailedSaveLeavesTheOldFile) {
