@@ -16,10 +16,11 @@
 namespace {
 
 const char* const kUsage =
-    "usage: notiz [--headless] [--size WxH] [--script FILE] [--screenshot FILE] [--win-ini PATH] [FILE]\n"
+    "usage: notiz [--help] [--headless] [--size WxH] [--script FILE] [--screenshot FILE] [--win-ini PATH] [FILE]\n"
     "  FILE  a host path, or a DOS path on a drive of WIN.INI [Drives]\n";
 
 struct Options {
+    bool help = false;
     bool headless = false;
     int width = 640;
     int height = 480;
@@ -37,7 +38,9 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             into = argv[++i];
             return true;
         };
-        if (a == "--headless") {
+        if (a == "--help") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--size") {
             std::string size;
@@ -78,6 +81,10 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, o, error)) {
         std::cerr << "notiz: " << error << "\n" << kUsage;
         return 2;
+    }
+    if (o.help) {
+        std::cout << kUsage;
+        return 0;
     }
     if (!o.winIni.empty()) host::setWinIniPath(o.winIni);
     if (o.headless) {

@@ -338,8 +338,8 @@ int runNotiz(const std::string& path) {
     RegisterClass(&wc);
     Notiz& n = notiz();
     n = Notiz{};
-    n.frame = CreateWindow(kFrameClass, kProgram, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, HWND(), buildMenus(), HINSTANCE(), nullptr);
+    n.frame = CreateWindow(kFrameClass, kProgram, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, HWND(), buildMenus(), HINSTANCE(), nullptr);
     ShowWindow(n.frame, SW_SHOWMAXIMIZED);
     show(LoadedFile{}, "");
     if (!path.empty()) open(path);
