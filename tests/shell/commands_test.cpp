@@ -16,8 +16,8 @@
 #include "panels/panel_window.h"
 #include "platform/dos.h"
 #include "platform/kernel/module_paths.h"
-#include "resources/command_ids.h"
 #include "running_program.h"
+#include "resources/command_ids.h"
 #include "shell/win_main.h"
 
 namespace shelltest {
