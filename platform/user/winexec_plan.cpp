@@ -15,6 +15,7 @@
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/charset.h"
 #include "platform/kernel/command_line.h"
+#include "platform/user/companion_programs.h"
 #include "platform/win16/profile.h"
 
 namespace user {
@@ -112,6 +113,7 @@ std::vector<std::string> programsEntry(const std::string& program) {
         std::vector<std::string> words = cmdline::splitHostCommand(value.data());
         if (!words.empty()) return words;
     }
+    if (std::vector<std::string> companion = companionProgramCommand(program); !companion.empty()) return companion;
     for (const auto& [dosName, hostCommand] : defaultHostCommands()) {
         if (cmdline::sameFileName(dosName, program)) return cmdline::splitHostCommand(hostCommand);
     }

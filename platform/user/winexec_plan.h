@@ -56,7 +56,8 @@ void setDefaultHostCommand(const std::string& dosName, const std::string& hostCo
 //     extension. A .bat file is never run: no command interpreter exists to run it.
 //  2. the entry of WIN.INI [Programs] whose key has the program's file name (letter case aside;
 //     the key may carry a path): a host command, a program with fixed arguments; without such an
-//     entry, a default the host set with setDefaultHostCommand. A command's program written as
+//     entry, a companion program in the program's folder (companion_programs.h: notiz.exe), else
+//     a default the host set with setDefaultHostCommand. A command's program written as
 //     a relative path is looked for below the current DOS directory, never through a link and
 //     never above it.
 //  3. for a name without drive and directory, the host program of the name without extension,
