@@ -125,7 +125,7 @@ constexpr int kAboveFixed = 10;
     failChild(kReportFd);
 }
 
-// Starts the plan's program in its folder with standard input from /dev/null, standard output
+// Starts the plan's program in its folder with standard input from /dev/null (or the plan's), standard output
 // and error inherited, no other descriptor of ours, default signal handling and no blocked
 // signals. Every failure, a failed exec too, is known here.
 bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
@@ -141,7 +141,7 @@ bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
     const kernel::UniqueFd reading(pipeFds[0]);
     kernel::UniqueFd writing(pipeFds[1]);
     const ChildSetup setup{argv.data(),  plan.executable.c_str(), plan.program ? plan.program.get() : -1,
-                           plan.script,  plan.folder.get(),       input.get(),
+                           plan.script,  plan.folder.get(),       plan.input ? plan.input.get() : input.get(),
                            writing.get()};
     pid = ::fork();
     if (pid < 0) {

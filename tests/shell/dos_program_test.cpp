@@ -1,0 +1,26 @@
+// The running program starting a DOS program from a panel: Enter on a tiny .com program runs it
+// in the real DOSBox, headless, in the panel's directory on the same drive.
+#include "commands_fixture.h"
+#include "dos_programs.h"
+#include "temp_folders.h"
+
+namespace shelltest {
+namespace {
+
+class DosProgramRun : public Commands {};
+
+TEST_F(DosProgramRun, EnterOnADosProgramRunsItInDosBoxInThePanelsDirectory) {
+    const testsupport::HeadlessDosBox headless;
+    testsupport::writeTextFile(c + "/work/w.com", testsupport::tailWriterProgram());
+    file("work/readme.txt");
+    start();
+    const auto dumps = run("type work\nkey RETURN\ntype w\ndump panels\nkey RETURN\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(active(dumps[0])["path"], "\\work\\");
+    EXPECT_EQ(active(dumps[0]).cursorName(), "w.com");
+    EXPECT_EQ(testsupport::waitForFileText(c + "/work/OUT.TXT", "|DOS\r\n", 30, [this] { session.pump(); }), "|DOS\r\n")
+        << "DOSBox (scripts/deps installs it) did not run the program";
+}
+
+}  // namespace
+}  // namespace shelltest
