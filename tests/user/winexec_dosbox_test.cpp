@@ -5,10 +5,10 @@
 #include <fcntl.h>
 
 #include "dos_programs.h"
-#include "temp_folders.h"
 #include "platform/kernel/command_line.h"
 #include "platform/user/dos_program.h"
 #include "platform/user/winexec.h"
+#include "temp_folders.h"
 #include "winexec_fixture.h"
 
 namespace usertest {
@@ -119,8 +119,8 @@ TEST_F(DosBoxPlan, TheEmulatorReadsMountsCurrentDirectoryAndCommandLineFromItsCo
     fs::create_directories(base / "z");
     for (const auto& [letter, folder] : {std::pair{'d', d}, std::pair{'e', base / "e\"q"}, std::pair{'z', base / "z"}})
         ASSERT_TRUE(dosMapDrive(letter, folder.string()));
-    const std::string head = "-conf\n/dev/stdin\n---\n[autoexec]\nMOUNT C \"" + drive.string() +
-                             "\"\nMOUNT D \"" + base.string() + "/d %%x drive\"\nCONFIG -securemode\nC:\nCD \\DOCS\n";
+    const std::string head = "-conf\n/dev/stdin\n---\n[autoexec]\nMOUNT C \"" + drive.string() + "\"\nMOUNT D \"" +
+                             base.string() + "/d %%x drive\"\nCONFIG -securemode\nC:\nCD \\DOCS\n";
     // The drive whose folder holds a quote cannot be written in MOUNT's quotes, and Z is
     // DOSBox's own: neither is mounted.
     EXPECT_EQ(started("c:\\tools\\w.com a%b README.TXT /x new.txt -conf"),
