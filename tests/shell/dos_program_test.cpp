@@ -22,5 +22,16 @@ TEST_F(DosProgramRun, EnterOnADosProgramRunsItInDosBoxInThePanelsDirectory) {
         << "DOSBox (scripts/deps installs it) did not run the program";
 }
 
+// A batch file has no association of its own here: Enter runs it too, and it calls the program.
+TEST_F(DosProgramRun, EnterOnABatchFileRunsItInDosBoxAndItCallsTheDosProgram) {
+    const testsupport::HeadlessDosBox headless;
+    testsupport::writeTextFile(c + "/work/w.com", testsupport::tailWriterProgram());
+    testsupport::writeTextFile(c + "/work/t.bat", "@ECHO OFF\r\nW.COM from batch\r\n");
+    start();
+    run("type work\nkey RETURN\ntype t\nkey RETURN\n");
+    EXPECT_EQ(testsupport::waitForFileText(c + "/work/OUT.TXT", " from batch|DOS\r\n", 30, [this] { session.pump(); }),
+              " from batch|DOS\r\n");
+}
+
 }  // namespace
 }  // namespace shelltest
