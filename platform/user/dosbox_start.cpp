@@ -114,14 +114,16 @@ bool emulatorArgument(const std::string& word, LaunchPlan& plan) {
     return true;
 }
 
-// The configuration: the mounts, their lock, the current drive and directory, the program, the end.
+// The configuration: the mounts, their lock, the current drive and directory, then on a clear
+// screen the program, shown as if typed at the prompt, and the end.
 std::string configuration(const std::vector<std::pair<char, std::string>>& mounts, char drive,
                           const std::string& directory, const std::string& command) {
-    std::string text = "[autoexec]\n";
+    std::string text = "[autoexec]\n@ECHO OFF\n";
     for (const auto& mount : mounts) text += mount.second + "\n";
     text += "CONFIG -securemode\n";
     text += std::string(1, drive) + ":\n";
     text += "CD " + directory + "\n";
+    text += "CLS\nECHO ON\n";
     text += batchText(command) + "\n";
     text += "EXIT\n";
     return text;

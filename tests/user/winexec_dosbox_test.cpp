@@ -119,8 +119,9 @@ TEST_F(DosBoxPlan, TheEmulatorReadsMountsCurrentDirectoryAndCommandLineFromItsCo
     fs::create_directories(base / "z");
     for (const auto& [letter, folder] : {std::pair{'d', d}, std::pair{'e', base / "e\"q"}, std::pair{'z', base / "z"}})
         ASSERT_TRUE(dosMapDrive(letter, folder.string()));
-    const std::string head = "-conf\n/dev/stdin\n---\n[autoexec]\nMOUNT C \"" + drive.string() + "\"\nMOUNT D \"" +
-                             base.string() + "/d %%x drive\"\nCONFIG -securemode\nC:\nCD \\DOCS\n";
+    const std::string head = "-conf\n/dev/stdin\n---\n[autoexec]\n@ECHO OFF\nMOUNT C \"" + drive.string() +
+                             "\"\nMOUNT D \"" + base.string() +
+                             "/d %%x drive\"\nCONFIG -securemode\nC:\nCD \\DOCS\nCLS\nECHO ON\n";
     // The drive whose folder holds a quote cannot be written in MOUNT's quotes, and Z is
     // DOSBox's own: neither is mounted.
     EXPECT_EQ(started("c:\\tools\\w.com a%b README.TXT /x new.txt -conf"),
