@@ -125,9 +125,9 @@ constexpr int kAboveFixed = 10;
     failChild(kReportFd);
 }
 
-// Starts the plan's program in its folder with standard input from /dev/null (or the plan's), standard output
-// and error inherited, no other descriptor of ours, default signal handling and no blocked
-// signals. Every failure, a failed exec too, is known here.
+// Starts the plan's program in its folder with standard input from /dev/null (or the plan's
+// input), standard output and error inherited, no other descriptor of ours, default signal
+// handling and no blocked signals. Every failure, a failed exec too, is known here.
 bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
     std::vector<char*> argv;
     for (const std::string& word : plan.argv) argv.push_back(const_cast<char*>(word.c_str()));
