@@ -9,7 +9,10 @@
 // (words between blanks; DOS names hold none). At most 127 characters, as DOS can pass no more;
 // a longer one starts nothing and gives 0. The program is a DOS path of a host executable, the
 // host command of its name in WIN.INI [Programs], or a program of that name (without extension,
-// lower case) on the host PATH. Every argument that names a DOS file or directory reaches it as
+// lower case) on the host PATH. A DOS program of a drive (a DOS .exe or a .com by its content, a
+// .bat) that [Programs] does not name runs in the DOS emulator DOSBox, on the same drive letters
+// and in the same current directory, and the emulator ends with it; without DOSBox it gives 2.
+// Every argument that names a DOS file or directory reaches it as
 // the absolute host path of that entry (a file called "-n" as "/.../-n", never as an option); an
 // argument naming an entry the DOS layer refuses (a link out of its drive, a pipe, a device)
 // makes the start fail with 5. A program on a drive runs from the descriptor the drive's confined
@@ -22,7 +25,8 @@
 // SW_HIDE); where the host's desktop is mirrored (X11) there is no stand-in: the program's own
 // windows appear there. Returns an instance number of 32 or more, distinct among the programs running; a
 // failure returns 2 (file not found), 3 (path not found), 5 (access denied: a directory, a file
-// that may not be executed, a refused argument), 11 (invalid executable, also a .bat file), 8
+// that may not be executed, a refused argument), 11 (invalid executable, also a directory named
+// .bat), 8
 // (the start failed otherwise) or 0 (out of memory).
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
 
