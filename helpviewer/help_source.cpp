@@ -90,13 +90,15 @@ public:
         if (topics_.empty()) fault("no topics");
         if (!haveContents_) errors_.push_back("no topic is marked :contents");
         file.title = title_;
+        // Links and lists take the titles of other topics: every body is resolved before any
+        // topic moves into the file.
         for (RawTopic& raw : topics_) {
             for (const RawParagraph& p : raw.body) {
                 if (!p.list.empty()) expandList(p, raw.topic);
                 else raw.topic.body.push_back(resolve(p));
             }
-            file.topics.push_back(std::move(raw.topic));
         }
+        for (RawTopic& raw : topics_) file.topics.push_back(std::move(raw.topic));
         file.contents = contents_;
         file.helpOnHelp = helpOnHelp_;
         return errors_.empty();

@@ -101,6 +101,9 @@ TEST(HelpContexts, TheContentsLinksToEveryTopicAndEveryTopicCanBeRead) {
         }
         EXPECT_FALSE(t.title.empty()) << t.name;
         EXPECT_FALSE(t.body.empty()) << t.name << " has no text";
+        for (const help::Paragraph& p : t.body) {
+            for (const help::Span& s : p.spans) EXPECT_FALSE(s.text.empty()) << "an empty span in " << t.name;
+        }
     }
     EXPECT_NE(file.helpOnHelp, help::kNoTopic);
 }

@@ -26,6 +26,8 @@ Text after it.
 :group things
 ## A heading
 Café und Grüße.
+
+Back to {copy}.
 )";
 
 HelpFile compile(const std::string& text, std::vector<std::string>* errorsOut = nullptr) {
@@ -65,6 +67,10 @@ TEST(HelpSource, CompilesTopicsLinksListsAndParagraphs) {
     EXPECT_EQ(tree.body[1].spans[0].text,
               "Caf\xe9 und Gr\xfc\xdf"
               "e.");
+    // A link back to an earlier topic takes its title too.
+    ASSERT_EQ(tree.body.size(), 3u);
+    ASSERT_EQ(tree.body[2].spans.size(), 3u);
+    EXPECT_EQ(tree.body[2].spans[1].text, "Copy files");
 }
 
 TEST(HelpSource, ReportsEachFaultWithItsLine) {
