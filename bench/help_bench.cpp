@@ -6,9 +6,13 @@
 //    the topic, the viewer having started already (its first start is timed on its own).
 // Headless, on a 560x480 screen: the screen the viewer draws into, without a host window.
 //   build/release/bench/bench_help_bench
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,12 +38,41 @@ Summary summarise(std::vector<double> times) {
     return {times[times.size() / 2], times.back()};
 }
 
+// WinHelp requests to a running viewer that waits for input: the time until it answers that it
+// shows the topic (it paints right after).
+bool timeRequests(const char* how) {
+    auto start = Clock::now();
+    if (!WinHelp(HWND(), "ZAN.HLP", HELP_CONTEXT, 222)) {
+        std::fprintf(stderr, "help_bench: no viewer in %s\n", ZAN_HELP_FOLDER);
+        return false;
+    }
+    const double first = msSince(start);
+    const DWORD contexts[] = {200, 300, 600, 205, 222, 262, 1004, 1018};
+    std::vector<double> requests;
+    for (int round = 0; round < 5; ++round) {
+        for (DWORD c : contexts) {
+            // The viewer has painted and waits for its input, as when the user presses Help.
+            usleep(30000);
+            start = Clock::now();
+            WinHelp(HWND(), "ZAN.HLP", HELP_CONTEXT, c);
+            requests.push_back(msSince(start));
+        }
+    }
+    WinHelp(HWND(), "ZAN.HLP", HELP_QUIT, 0);
+    const Summary q = summarise(requests);
+    std::printf(
+        "WinHelp to the running viewer %s, %zu requests: answered median %.3f ms (worst %.3f ms); the "
+        "viewer's start with its first topic %.1f ms\n",
+        how, requests.size(), q.median, q.worst, first);
+    return true;
+}
+
 }  // namespace
 
 int main() {
     constexpr double kFrameMs = 1000.0 / 60.0;
     const std::string helpFile = std::string(ZAN_HELP_FOLDER) + "/ZAN.HLP";
-    HeadlessSession session(560, 480);
+    auto session = std::make_unique<HeadlessSession>(560, 480);
     if (!help::registerHelpWindow(HINSTANCE(1))) return 1;
     HWND window = help::createHelpWindow(HINSTANCE(1), 0, 0, 560, 480);
     ShowWindow(window, SW_SHOWNORMAL);
@@ -48,7 +81,7 @@ int main() {
         std::fprintf(stderr, "help_bench: %s\n", answer.c_str());
         return 1;
     }
-    session.pump();
+    session->pump();
     const size_t topics = help::openFile(window)->topics.size();
     HWND view = GetDlgItem(window, help::IDC_TOPIC);
 
@@ -57,11 +90,11 @@ int main() {
         for (size_t t = 0; t < topics; ++t) {
             auto start = Clock::now();
             help::goToTopic(window, static_cast<uint16_t>(t));
-            session.pump();
+            session->pump();
             open.push_back(msSince(start));
             start = Clock::now();
             InvalidateRect(view, nullptr, TRUE);
-            session.pump();
+            session->pump();
             repaint.push_back(msSince(start));
         }
     }
@@ -72,26 +105,10 @@ int main() {
         topics, o.median, o.worst, r.median, r.worst, o.median / r.median, kFrameMs);
 
     user::setHelpSearchFolder(ZAN_HELP_FOLDER);
-    auto start = Clock::now();
-    if (!WinHelp(HWND(), "ZAN.HLP", HELP_CONTEXT, 222)) {
-        std::fprintf(stderr, "help_bench: no viewer in %s\n", ZAN_HELP_FOLDER);
-        return 1;
-    }
-    const double first = msSince(start);
-    const DWORD contexts[] = {200, 300, 600, 205, 222, 262, 1004, 1018};
-    std::vector<double> requests;
-    for (int round = 0; round < 20; ++round) {
-        for (DWORD c : contexts) {
-            start = Clock::now();
-            WinHelp(HWND(), "ZAN.HLP", HELP_CONTEXT, c);
-            requests.push_back(msSince(start));
-        }
-    }
-    WinHelp(HWND(), "ZAN.HLP", HELP_QUIT, 0);
-    const Summary q = summarise(requests);
-    std::printf(
-        "WinHelp to the running viewer, %zu requests: answered median %.3f ms (worst %.3f ms); the "
-        "viewer's start with its first topic %.1f ms\n",
-        requests.size(), q.median, q.worst, first);
+    if (!timeRequests("headless")) return 1;
+    // A program in a host window starts the viewer in one of its own (under an X server).
+    DestroyWindow(window);
+    session.reset();
+    if (std::getenv("DISPLAY") && !timeRequests("in a host window")) return 1;
     return 0;
 }
