@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<ScriptRunner> runner;
     if (o.channel >= 0) {
-        // The window shows with the first topic asked for; until then the viewer only listens.
+        // The window shows with the first request; until then the viewer only listens.
         host::serveHelpRequests(o.channel, [window](const host::HelpRequest& r, std::string& text) {
             if (!IsWindow(window)) return false;
             if (r.command == HELP_QUIT) {
@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
                 text = "closed";
                 return true;
             }
+            // A file that cannot be read is shown too: the status line says why.
             const bool shown = help::carryOutHelp(window, r.hostPath, r.command, r.data, text);
-            if (shown) ShowWindow(window, SW_SHOWMAXIMIZED);
+            ShowWindow(window, SW_SHOWMAXIMIZED);
             return shown;
         });
     } else {

@@ -26,6 +26,7 @@
 #include "platform/kernel/unique_fd.h"
 #include "platform/kernel/winhelp_testing.h"
 #include "platform/user/help_paths.h"
+#include "platform/user/idle_pollers.h"
 #include "platform/win16/exec.h"
 
 extern char** environ;
@@ -44,6 +45,7 @@ struct HelpState {
     pid_t viewer = 0;
     kernel::UniqueFd channel;
     std::string lastAnswer;
+    int poller = 0;  // the idle poller's number while a viewer runs
 };
 
 HelpState& helpState() {
@@ -67,6 +69,19 @@ std::string findFirst(const std::string& fileName, bool executable, std::initial
     return {};
 }
 
+// A viewer the user closed is collected as soon as it has ended, not at the next request.
+void pollViewer() {
+    HelpState& s = helpState();
+    if (s.viewer > 0 && ::waitpid(s.viewer, nullptr, WNOHANG) == s.viewer) {
+        s.viewer = 0;
+        s.channel.reset();
+    }
+    if (s.viewer <= 0 && s.poller) {
+        removeIdlePoller(s.poller);
+        s.poller = 0;
+    }
+}
+
 // Closes the channel and collects the viewer, which ends when it sees the channel closed.
 void dropViewer() {
     HelpState& s = helpState();
@@ -80,6 +95,7 @@ void dropViewer() {
         }
     }
     s.viewer = 0;
+    pollViewer();
 }
 
 bool startViewer() {
@@ -120,6 +136,7 @@ bool startViewer() {
     if (error != 0) return false;
     s.viewer = pid;
     s.channel = std::move(mine);
+    if (!s.poller) s.poller = addIdlePoller(pollViewer);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/user/help_paths.h"
 #include "platform/win16.h"
 #include "temp_drives.h"
+#include "xvfb.h"
 
 namespace {
 
@@ -69,9 +70,10 @@ TEST_F(WinHelpTest, OneViewerServesEveryRequestUntilHelpQuit) {
 TEST_F(WinHelpTest, AViewerThatEndedIsStartedAgain) {
     ASSERT_TRUE(WinHelp(HWND(), "ZAN.HLP", HELP_CONTEXT, 300));
     const int first = winhelp::testing::viewerProcess();
-    // The user closed the viewer's window.
+    // The viewer ends (the user closed its window): the program's loop collects it.
     ::kill(first, SIGTERM);
-    ::waitpid(first, nullptr, 0);
+    EXPECT_TRUE(
+        testsupport::waitUntil([] { return winhelp::testing::viewerProcess() == 0; }, [this] { session.pump(); }));
     ASSERT_TRUE(WinHelp(HWND(), "ZAN.HLP", HELP_CONTEXT, 300));
     EXPECT_EQ(answer(), "ok keys\t");
     EXPECT_NE(winhelp::testing::viewerProcess(), first);
