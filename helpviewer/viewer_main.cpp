@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
             // A file that cannot be read is shown too: the status line says why.
             const bool shown = help::carryOutHelp(window, r.hostPath, r.command, r.data, text);
             ShowWindow(window, SW_SHOWMAXIMIZED);
+            host::raiseHostWindow();
             return shown;
         });
     } else {

@@ -48,6 +48,9 @@ bool installSdlDisplay(const SdlDisplayOptions& options, std::string& error);
 void removeDisplay();
 // Writes the screen as an 8-bit RGB PNG file; false (and no file left behind) when it cannot.
 bool writeScreenshot(const std::string& path);
+// Brings the host window in front of the other programs' windows (the help viewer, asked for a
+// topic while it lies behind the program); headless, nothing happens.
+void raiseHostWindow();
 
 // ----- Programs
 
