@@ -43,8 +43,10 @@ constexpr UINT HELP_SETINDEX = 0x0005;
 constexpr UINT HELP_KEY = 0x0101;  // `data`: a keyword text
 constexpr UINT HELP_MULTIKEY = 0x0201;
 
-// Asks the help viewer to show the help file `helpFile` (a DOS path, resolved as the DOS
-// services resolve it) for `window`. Our layer has no help viewer: every request to show help
-// fails (FALSE), whether the file is missing or present, so a caller never takes help for shown.
-// HELP_QUIT succeeds (TRUE): there is no help window to close.
+// Asks the help viewer "zanhelp" (started at the first request, then the same one for the run) to
+// show the help file `helpFile` for `window`: the file of that DOS path, or when there is none
+// the copy of that file name installed with the program. Waits until the viewer answers: TRUE
+// when it shows what was asked (an unknown context number shows the contents), FALSE when no
+// viewer or no file is found or the viewer cannot read the file. HELP_QUIT closes the viewer and
+// always succeeds.
 BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, DWORD data);
