@@ -115,6 +115,21 @@ constexpr int FUNCTION_SELECTED_LABEL = 402;   // "&selected"
 constexpr int FUNCTION_ADD = 121;              // "&>>"
 constexpr int FUNCTION_REMOVE = 122;           // "&<<"
 
+// Dialog 50 "Attributes/Date/Time of": the four attributes, the date and the time.
+constexpr WORD DIALOG_ATTRIBUTES = 50;
+constexpr int ATTRIBUTES_DATE = 101;          // the date, in the order of the date settings
+constexpr int ATTRIBUTES_TIME = 102;          // the time
+constexpr int ATTRIBUTES_ARCHIVE = 151;       // "Ar&chive"
+constexpr int ATTRIBUTES_HIDDEN = 152;        // "&Hidden"
+constexpr int ATTRIBUTES_SYSTEM = 153;        // "&System"
+constexpr int ATTRIBUTES_READONLY = 154;      // "&Readonly"
+constexpr int ATTRIBUTES_CHANGE_FLAGS = 155;  // "C&hange Flags"
+constexpr int ATTRIBUTES_CHANGE_DATE = 156;   // "Change &Date"
+constexpr int ATTRIBUTES_CURRENT_DATE = 157;  // "Cu&rrent"
+constexpr int ATTRIBUTES_CHANGE_TIME = 158;   // "Change &Time"
+constexpr int ATTRIBUTES_CURRENT_TIME = 159;  // "C&urrent"
+constexpr int ATTRIBUTES_FILE = 401;          // "File"
+
 // The Help button of every dialog.
 constexpr int DIALOG_HELP = 129;
 

@@ -6,6 +6,7 @@
 #include "core/menu_info.h"
 #include "core/panel_messages.h"
 #include "core/shared_ops.h"
+#include "fileops/attributes_dialog.h"
 #include "panels/panel_window.h"
 #include "resources/command_ids.h"
 #include "resources/help_ids.h"
@@ -78,6 +79,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_DISK_INFO:
     case CMD_SYSTEM_INFO: ShowReport(frame, command); break;
     case CMD_FUNCTIONS_MENU: ModifyFunctionMenu(frame); break;
+    case CMD_CHANGE_FLAGS: ChangeAttributesCommand(frame); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
@@ -85,7 +87,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_COPY_TREE:
     case CMD_MOVE_TREE:
     case CMD_DELETE_TREE:
-    case CMD_CHANGE_FLAGS:
     case CMD_WIPE:
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY:
