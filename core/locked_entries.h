@@ -1,4 +1,4 @@
-// The FileEntry array of a listing, locked for as long as the object lives.
+// A panel's PanelState and its FileEntry array, locked for as long as the object lives.
 #pragma once
 
 #include "core/listing_records.h"
@@ -20,4 +20,22 @@ public:
 private:
     HLOCAL handle_;
     FileEntry* entries_;
+};
+
+// Locks the PanelState of a handle (app.activePanelState, app.targetPanelState); get() is nullptr
+// when there is none.
+class LockedState {
+public:
+    explicit LockedState(HLOCAL handle)
+        : handle_(handle), state_(handle_ ? static_cast<PanelState*>(LocalLock(handle_)) : nullptr) {}
+    ~LockedState() {
+        if (state_) LocalUnlock(handle_);
+    }
+    LockedState(const LockedState&) = delete;
+    LockedState& operator=(const LockedState&) = delete;
+    PanelState* get() const { return state_; }
+
+private:
+    HLOCAL handle_;
+    PanelState* state_;
 };

@@ -17,24 +17,6 @@ namespace {
 // A date or a time is typed in at most 15 characters.
 constexpr int TYPED_TEXT_LIMIT = 15;
 
-// The active panel's state, locked for as long as the object lives; null without one.
-class ActiveState {
-public:
-    ActiveState() : handle_(app.activePanelState) {
-        if (handle_) state_ = static_cast<PanelState*>(LocalLock(handle_));
-    }
-    ~ActiveState() {
-        if (state_) LocalUnlock(handle_);
-    }
-    ActiveState(const ActiveState&) = delete;
-    ActiveState& operator=(const ActiveState&) = delete;
-    PanelState* get() const { return state_; }
-
-private:
-    HLOCAL handle_;
-    PanelState* state_ = nullptr;
-};
-
 // A date and a time apply to files only: not when directories are selected, nor when the entry
 // under the cursor is no file (even with files selected).
 bool datesApply(const PanelState& state) {
@@ -46,7 +28,7 @@ bool datesApply(const PanelState& state) {
 BOOL onInitDialog(HWND dialog) {
     SendDlgItemMessage(dialog, ATTRIBUTES_DATE, EM_LIMITTEXT, TYPED_TEXT_LIMIT, 0);
     SendDlgItemMessage(dialog, ATTRIBUTES_TIME, EM_LIMITTEXT, TYPED_TEXT_LIMIT, 0);
-    const ActiveState state;
+    const LockedState state(app.activePanelState);
     if (!state.get() || !datesApply(*state.get())) {
         EnableWindow(GetDlgItem(dialog, ATTRIBUTES_CHANGE_DATE), FALSE);
         EnableWindow(GetDlgItem(dialog, ATTRIBUTES_CHANGE_TIME), FALSE);
@@ -118,7 +100,7 @@ void onChange(HWND dialog) {
     AttributeChange change;
     if (!readChange(dialog, change)) return;
     {
-        const ActiveState state;
+        const LockedState state(app.activePanelState);
         if (state.get()) ApplyAttributesDateTime(dialog, *state.get(), change);
     }
     EndDialog(dialog, 1);
@@ -151,7 +133,7 @@ BOOL CHGATTRPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int ChangeAttributesCommand(HWND owner) {
     {
-        const ActiveState state;
+        const LockedState state(app.activePanelState);
         if (!state.get() || state.get()->entryCount == 0) return 0;
     }
     return DialogBox(app.instance, MAKEINTRESOURCE(DIALOG_ATTRIBUTES), owner, CHGATTRPROC) == 1 ? 1 : 0;

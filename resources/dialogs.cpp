@@ -246,6 +246,21 @@ constexpr DialogItemTemplate kAttributesItems[] = {
 constexpr DialogTemplate kAttributes{kDialogStyle | DS_CENTER, 0, 0, 210, 106, "Attributes/Date/Time of",
                                      kAttributesItems};
 
+// Compare Directories: the mode and the old selection on the left, the criterion on the right.
+constexpr DialogItemTemplate kCompareItems[] = {
+    dlg::AutoRadioButton("&Select", COMPARE_SELECT, 8, 8, 70, 10, WS_GROUP | WS_TABSTOP),
+    dlg::AutoRadioButton("&Deselect", COMPARE_DESELECT, 8, 20, 70, 10),
+    dlg::AutoCheckBox("&Leave old selection", COMPARE_KEEP, 8, 40, 96, 10, WS_GROUP),
+    dlg::AutoRadioButton("Na&me", COMPARE_NAME, 112, 8, 76, 10, WS_GROUP | WS_TABSTOP),
+    dlg::AutoRadioButton("Compare e&xact", COMPARE_EXACT, 112, 20, 76, 10),
+    dlg::AutoRadioButton("O&lder files", COMPARE_OLDER, 112, 32, 76, 10),
+    dlg::AutoRadioButton("&Younger files", COMPARE_YOUNGER, 112, 44, 76, 10),
+    dlg::DefPushButton("&Ok", IDOK, 14, 62, 44, 14, WS_GROUP),
+    dlg::PushButton("&Cancel", IDCANCEL, 76, 62, 44, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 138, 62, 44, 14),
+};
+constexpr DialogTemplate kCompare{kDialogStyle | DS_CENTER, 0, 0, 196, 84, "Compare Directories", kCompareItems};
+
 const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_CHOOSE_DIRECTORY, kChooser),
     DialogResource(DIALOG_ABOUT, kAbout),
@@ -263,6 +278,7 @@ const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_MESSAGE, kMessage),
     DialogResource(DIALOG_PICTURE, kPicture),
     DialogResource(DIALOG_ATTRIBUTES, kAttributes),
+    DialogResource(DIALOG_COMPARE, kCompare),
 };
 
 }  // namespace

@@ -130,6 +130,16 @@ constexpr int ATTRIBUTES_CHANGE_TIME = 158;   // "Change &Time"
 constexpr int ATTRIBUTES_CURRENT_TIME = 159;  // "C&urrent"
 constexpr int ATTRIBUTES_FILE = 401;          // "File"
 
+// Dialog 64 "Compare Directories": select or deselect, keep the old selection, the criterion.
+constexpr WORD DIALOG_COMPARE = 64;
+constexpr int COMPARE_SELECT = 201;    // "&Select"
+constexpr int COMPARE_DESELECT = 202;  // "&Deselect"
+constexpr int COMPARE_NAME = 203;      // "Na&me"
+constexpr int COMPARE_EXACT = 204;     // "Compare e&xact"
+constexpr int COMPARE_OLDER = 205;     // "O&lder files"
+constexpr int COMPARE_YOUNGER = 206;   // "&Younger files"
+constexpr int COMPARE_KEEP = 151;      // "&Leave old selection"
+
 // The Help button of every dialog.
 constexpr int DIALOG_HELP = 129;
 

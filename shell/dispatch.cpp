@@ -7,6 +7,7 @@
 #include "core/panel_messages.h"
 #include "core/shared_ops.h"
 #include "fileops/attributes_dialog.h"
+#include "fileops/compare_dialog.h"
 #include "panels/panel_window.h"
 #include "resources/command_ids.h"
 #include "resources/help_ids.h"
@@ -80,6 +81,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_SYSTEM_INFO: ShowReport(frame, command); break;
     case CMD_FUNCTIONS_MENU: ModifyFunctionMenu(frame); break;
     case CMD_CHANGE_FLAGS: ChangeAttributesCommand(frame); break;
+    case CMD_COMPARE: CompareCommand(frame); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
@@ -90,7 +92,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_WIPE:
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY:
-    case CMD_COMPARE:
     case CMD_FILE_FIND:
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
