@@ -261,6 +261,16 @@ constexpr DialogItemTemplate kCompareItems[] = {
 };
 constexpr DialogTemplate kCompare{kDialogStyle | DS_CENTER, 0, 0, 196, 84, "Compare Directories", kCompareItems};
 
+// Search...: the beginning of a name, typed in lower case; the dialog places itself beside the
+// active panel.
+constexpr DialogItemTemplate kSearchItems[] = {
+    dlg::LText("&File", SEARCH_LABEL, 6, 8, 20, 8),
+    dlg::EditText(SEARCH_TEXT, 28, 6, 62, 12, ES_AUTOHSCROLL | ES_LOWERCASE),
+    dlg::DefPushButton("&End", IDOK, 6, 24, 40, 14, WS_GROUP),
+    dlg::PushButton("&Help", DIALOG_HELP, 50, 24, 40, 14),
+};
+constexpr DialogTemplate kSearch{kDialogStyle, 0, 0, 96, 44, "Search...", kSearchItems};
+
 const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_CHOOSE_DIRECTORY, kChooser),
     DialogResource(DIALOG_ABOUT, kAbout),
@@ -279,6 +289,7 @@ const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_PICTURE, kPicture),
     DialogResource(DIALOG_ATTRIBUTES, kAttributes),
     DialogResource(DIALOG_COMPARE, kCompare),
+    DialogResource(DIALOG_SEARCH, kSearch),
 };
 
 }  // namespace

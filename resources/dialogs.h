@@ -140,6 +140,11 @@ constexpr int COMPARE_OLDER = 205;     // "O&lder files"
 constexpr int COMPARE_YOUNGER = 206;   // "&Younger files"
 constexpr int COMPARE_KEEP = 151;      // "&Leave old selection"
 
+// Dialog 68 "Search...": the beginning of a name, searched in the active panel as it is typed.
+constexpr WORD DIALOG_SEARCH = 68;
+constexpr int SEARCH_TEXT = 101;
+constexpr int SEARCH_LABEL = 401;  // "&File"
+
 // The Help button of every dialog.
 constexpr int DIALOG_HELP = 129;
 
