@@ -3,39 +3,31 @@
 
 #include "core/listing_records.h"
 
-// Locks the listing of `state`; get() is nullptr when the panel has no array. Never hold one
-// across a question, a dialog or the idle loop: the panels may read their directories again
-// there, which replaces the array.
-class LockedEntries {
+// A block of local memory holding a T, locked while the object lives; get() is nullptr when
+// there is no block or it cannot be locked.
+template <typename T>
+class LockedLocal {
 public:
-    explicit LockedEntries(const PanelState& state)
-        : handle_(state.entries), entries_(handle_ ? static_cast<FileEntry*>(LocalLock(handle_)) : nullptr) {}
-    ~LockedEntries() {
-        if (entries_) LocalUnlock(handle_);
+    explicit LockedLocal(HLOCAL handle)
+        : handle_(handle), data_(handle_ ? static_cast<T*>(LocalLock(handle_)) : nullptr) {}
+    ~LockedLocal() {
+        if (data_) LocalUnlock(handle_);
     }
-    LockedEntries(const LockedEntries&) = delete;
-    LockedEntries& operator=(const LockedEntries&) = delete;
-    FileEntry* get() const { return entries_; }
+    LockedLocal(const LockedLocal&) = delete;
+    LockedLocal& operator=(const LockedLocal&) = delete;
+    T* get() const { return data_; }
 
 private:
     HLOCAL handle_;
-    FileEntry* entries_;
+    T* data_;
 };
 
-// Locks the PanelState of a handle (app.activePanelState, app.targetPanelState); get() is nullptr
-// when there is none.
-class LockedState {
-public:
-    explicit LockedState(HLOCAL handle)
-        : handle_(handle), state_(handle_ ? static_cast<PanelState*>(LocalLock(handle_)) : nullptr) {}
-    ~LockedState() {
-        if (state_) LocalUnlock(handle_);
-    }
-    LockedState(const LockedState&) = delete;
-    LockedState& operator=(const LockedState&) = delete;
-    PanelState* get() const { return state_; }
+// The PanelState of a handle (app.activePanelState, app.targetPanelState).
+using LockedState = LockedLocal<PanelState>;
 
-private:
-    HLOCAL handle_;
-    PanelState* state_;
+// The listing of `state`. Never hold one across a question, a dialog or the idle loop: the
+// panels may read their directories again there, which replaces the array.
+class LockedEntries : public LockedLocal<FileEntry> {
+public:
+    explicit LockedEntries(const PanelState& state) : LockedLocal(state.entries) {}
 };
