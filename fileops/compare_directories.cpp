@@ -2,6 +2,8 @@
 #include "fileops/compare_directories.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/listing_selection.h"
@@ -19,30 +21,47 @@ DWORD stampOf(const FileEntry& e) { return (DWORD(e.date) << 16) | e.time; }
 
 // The files of the other listing, looked up in list order. The search for a name starts at a
 // position that moves past directories and past files already found, but never past a file not
-// yet found: every namesake is found whatever the two sort orders, and when both are sorted
-// alike each entry is examined about once.
+// yet found: every namesake is found whatever the two sort orders. When both are sorted alike the
+// namesake lies at the position and each entry is examined about once. Where it does not (a name
+// the other side lacks, another order), the rest of the listing is not scanned entry by entry:
+// an index of its names, made at the first such search, finds the same entry, since names are
+// unique in a directory and a namesake before the position has been found already.
 class NamesakeScan {
 public:
     NamesakeScan(const FileEntry* entries, int count) : entries_(entries), count_(count), found_(count, false) {}
 
     const FileEntry* find(const FileEntry& file) {
-        const FileEntry* namesake = nullptr;
-        for (int j = position_; j < count_; ++j) {
-            if (entries_[j].kind != KIND_DIRECTORY && sameName(entries_[j], file)) {
-                found_[j] = true;
-                namesake = &entries_[j];
-                break;
-            }
-        }
+        int at = -1;
+        if (position_ < count_ && entries_[position_].kind != KIND_DIRECTORY && sameName(entries_[position_], file))
+            at = position_;
+        else at = lookUp(file);
+        if (at >= 0) found_[at] = true;
         while (position_ < count_ && (entries_[position_].kind == KIND_DIRECTORY || found_[position_])) ++position_;
-        return namesake;
+        return at >= 0 ? &entries_[at] : nullptr;
     }
 
 private:
+    static std::string keyOf(const FileEntry& e) {
+        return std::string(e.name, strnlen(e.name, ENTRY_NAME_SIZE)) + '.' +
+               std::string(e.extension, strnlen(e.extension, ENTRY_EXTENSION_SIZE));
+    }
+    // The index of the file of that name at the position or after it, or -1.
+    int lookUp(const FileEntry& file) {
+        if (!indexed_) {
+            for (int j = 0; j < count_; ++j)
+                if (entries_[j].kind != KIND_DIRECTORY) index_.emplace(keyOf(entries_[j]), j);
+            indexed_ = true;
+        }
+        const auto it = index_.find(keyOf(file));
+        return it != index_.end() && it->second >= position_ && !found_[it->second] ? it->second : -1;
+    }
+
     const FileEntry* entries_;
     int count_;
     std::vector<bool> found_;
     int position_ = 0;
+    bool indexed_ = false;
+    std::unordered_map<std::string, int> index_;
 };
 
 bool meets(CompareCriterion criterion, const FileEntry& file, const FileEntry* namesake) {
