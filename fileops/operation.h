@@ -18,6 +18,8 @@
 // The pieces an engine is built of:
 //   - ConfirmStep, ReportFailure, ReportSkipped and NextStep below: the answers of the questions
 //     and the idle step;
+//   - fileops/listing_access.h: the entries an operation applies to (nextEntry, entryAt), taken
+//     from the panel's listing without holding it across a question;
 //   - fileops/file_data.h: the copy buffer (AllocCopyBuffer), the copy and the move of one file
 //     (CopyFileData, MoveFileData);
 //   - fileops/name_template.h: the name a template gives a file (ApplyNameTemplate);
@@ -27,7 +29,8 @@
 //   - core/tree_walk.h: walking a tree (WalkTree), for the tree operations;
 //   - dosSameFile (platform/dos.h): whether two names are one host file, asked before a target is
 //     created or replaced.
-// The copy and move of files (fileops/copy_move.h) is the first engine written on them.
+// The engines written on them: the copy and move of files (fileops/copy_move.h), the delete of
+// files and empty directories (fileops/delete_files.h) and the wipe (fileops/wipe.h).
 #pragma once
 
 #include <cstddef>

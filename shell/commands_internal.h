@@ -28,6 +28,10 @@ void selectAllFiles(bool select);
 // directory, with the target dialog.
 void copyOrMoveFiles(HWND frame, WORD command);
 
+// commands_delete.cpp
+// Deletes (CMD_DELETE) or wipes (CMD_WIPE) the active panel's selection or cursor entry.
+void deleteOrWipe(HWND frame, WORD command);
+
 // commands_frame.cpp
 // Opens a popup of the menu at the mouse position; its choice comes back as a command.
 void trackPopupAtMouse(HWND frame, HMENU popup);

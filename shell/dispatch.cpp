@@ -71,6 +71,8 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_UNSELECT_ALL: selectAllFiles(false); break;
     case CMD_COPY:
     case CMD_RENAME: copyOrMoveFiles(frame, command); break;
+    case CMD_DELETE:
+    case CMD_WIPE: deleteOrWipe(frame, command); break;
     case CMD_START: StartProgram(frame); break;
     case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
     case CMD_DIRECTORY_INFO:
@@ -81,12 +83,10 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
-    case CMD_DELETE:
     case CMD_COPY_TREE:
     case CMD_MOVE_TREE:
     case CMD_DELETE_TREE:
     case CMD_CHANGE_FLAGS:
-    case CMD_WIPE:
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY:
     case CMD_COMPARE:
