@@ -5,7 +5,8 @@
 // services, one step (one file) at a time. It talks to the user only through the record's
 // OperationUser:
 //   - questions and notices go to `ask`, by message number, with the answers of ShowMessage;
-//   - the target of a copy or move is asked with `chooseTarget` (the target dialog);
+//   - the target of a copy or move is asked with `chooseTarget` (the target dialog), the new name
+//     of a directory with `chooseDirectoryName` (the template dialog's rename variant);
 //   - what it works on is shown with `showProgress` in the progress window, which `openProgress`
 //     opens (disabling the main windows) and `closeProgress` closes again;
 //   - between two steps `takeWaitingMessages` lets the user interface handle what is waiting (the
@@ -30,7 +31,8 @@
 //   - dosSameFile (platform/dos.h): whether two names are one host file, asked before a target is
 //     created or replaced.
 // The engines written on them: the copy and move of files (fileops/copy_move.h), the delete of
-// files and empty directories (fileops/delete_files.h) and the wipe (fileops/wipe.h).
+// files and empty directories (fileops/delete_files.h), the wipe (fileops/wipe.h), and the create
+// and rename of directories (fileops/directory_commands.h).
 #pragma once
 
 #include <cstddef>
@@ -59,6 +61,10 @@ public:
     // 35, 36, 46, 47, 48) with `text` (OEM, `size` bytes) proposed. True with the confirmed text
     // (OEM, a shortcut expanded) in `text`; false when the user cancelled.
     virtual bool chooseTarget(WORD command, char* text, size_t size) = 0;
+
+    // Asks for the new name of the directory `name` (OEM, `size` bytes): true with the new name
+    // (OEM, "name.ext" or "name") in `name`; false when the user cancelled.
+    virtual bool chooseDirectoryName(char* name, size_t size) = 0;
 
     // Opens the progress window of operation `command` and disables the main windows. `heading`
     // is the string id of its first line; 0 keeps the heading the window gives the command

@@ -32,6 +32,11 @@ void copyOrMoveFiles(HWND frame, WORD command);
 // Deletes (CMD_DELETE) or wipes (CMD_WIPE) the active panel's selection or cursor entry.
 void deleteOrWipe(HWND frame, WORD command);
 
+// commands_directories.cpp
+// Creates (CMD_CREATE_DIRECTORY) a directory path, or renames (CMD_RENAME_DIRECTORY) the
+// directory under the active panel's cursor.
+void createOrRenameDirectory(HWND frame, WORD command);
+
 // commands_frame.cpp
 // Opens a popup of the menu at the mouse position; its choice comes back as a command.
 void trackPopupAtMouse(HWND frame, HMENU popup);

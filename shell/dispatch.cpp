@@ -73,6 +73,8 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_RENAME: copyOrMoveFiles(frame, command); break;
     case CMD_DELETE:
     case CMD_WIPE: deleteOrWipe(frame, command); break;
+    case CMD_CREATE_DIRECTORY:
+    case CMD_RENAME_DIRECTORY: createOrRenameDirectory(frame, command); break;
     case CMD_START: StartProgram(frame); break;
     case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
     case CMD_DIRECTORY_INFO:
@@ -87,8 +89,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_MOVE_TREE:
     case CMD_DELETE_TREE:
     case CMD_CHANGE_FLAGS:
-    case CMD_CREATE_DIRECTORY:
-    case CMD_RENAME_DIRECTORY:
     case CMD_COMPARE:
     case CMD_FILE_FIND:
     case CMD_SORT_NAME:
