@@ -31,8 +31,10 @@
 //   - dosSameFile (platform/dos.h): whether two names are one host file, asked before a target is
 //     created or replaced.
 // The engines written on them: the copy and move of files (fileops/copy_move.h), the delete of
-// files and empty directories (fileops/delete_files.h), the wipe (fileops/wipe.h), and the create
-// and rename of directories (fileops/directory_commands.h).
+// files and empty directories (fileops/delete_files.h), the wipe (fileops/wipe.h), the create and
+// rename of directories (fileops/directory_commands.h), and on the tree walk the copy and move of
+// trees (fileops/copy_move_tree.h) and their delete (fileops/delete_tree.h). The "onto itself"
+// tests of the trees ask dosDirectoryWithin, so that two drives on one host folder are one tree.
 #pragma once
 
 #include <cstddef>

@@ -37,6 +37,11 @@ void deleteOrWipe(HWND frame, WORD command);
 // directory under the active panel's cursor.
 void createOrRenameDirectory(HWND frame, WORD command);
 
+// commands_trees.cpp
+// Copies (CMD_COPY_TREE) or moves (CMD_MOVE_TREE) the active panel's trees into the target
+// panel's directory, or deletes them (CMD_DELETE_TREE).
+void treeOperation(HWND frame, WORD command);
+
 // commands_frame.cpp
 // Opens a popup of the menu at the mouse position; its choice comes back as a command.
 void trackPopupAtMouse(HWND frame, HMENU popup);

@@ -75,6 +75,9 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_WIPE: deleteOrWipe(frame, command); break;
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY: createOrRenameDirectory(frame, command); break;
+    case CMD_COPY_TREE:
+    case CMD_MOVE_TREE:
+    case CMD_DELETE_TREE: treeOperation(frame, command); break;
     case CMD_START: StartProgram(frame); break;
     case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
     case CMD_DIRECTORY_INFO:
@@ -85,9 +88,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
-    case CMD_COPY_TREE:
-    case CMD_MOVE_TREE:
-    case CMD_DELETE_TREE:
     case CMD_CHANGE_FLAGS:
     case CMD_COMPARE:
     case CMD_FILE_FIND:
