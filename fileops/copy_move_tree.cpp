@@ -3,6 +3,7 @@
 // and for a move with "*.*" it is removed when the walk leaves it, emptied.
 #include "fileops/copy_move_tree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -50,8 +51,31 @@ struct TreeRun {
     ConfirmBits sharedFlags;  // what each directory of a move starts from
     const char* templ;
     CopyBuffer buffer;
-    bool attempted = false;  // a tree was begun
+    bool attempted = false;   // a tree was begun
+    bool topMayGo = false;    // the tree's top directory is moved too (a selected directory)
+    bool topRenamed = false;  // the top directory went to the target by one rename
 };
+
+// The length of the longest directory path in the tree at `path`.
+class LongestDirectory : public TreeVisitor {
+public:
+    int enterDirectory(const char* path, int depth) override {
+        (void)depth;
+        longest = std::max(longest, std::strlen(path));
+        return WALK_GO_ON;
+    }
+    size_t longest = 0;
+};
+
+// Whether every directory of the tree at `source` keeps to the target length rule below `target`.
+bool treeFitsBelow(const char* source, const char* target) {
+    char path[DIRECTORY_TEXT_SIZE];
+    std::snprintf(path, sizeof path, "%s", source);
+    LongestDirectory longest;
+    if (WalkTree(path, longest, TreeWalkOptions{}) != WALK_GO_ON) return false;
+    // Without the final backslash.
+    return longest.longest - std::strlen(source) + std::strlen(target) - 1 <= TREE_TARGET_LENGTH;
+}
 
 // One tree: `sourceRoot` copied or moved to `targetRoot`.
 class TreeCopier : public TreeVisitor {
@@ -64,6 +88,7 @@ public:
     int enterDirectory(const char* path, int depth) override {
         char target[TARGET_PATH_SIZE];
         if (!targetOf(path, target)) return failToMake(target);
+        if (movedWhole(path, target, depth)) return WALK_SKIP_DIRECTORY;
         bool made = false;
         if (EnsureTargetDirectory(target, made) != ENSURE_DONE) return failToMake(target);
         // A new directory gets the source's attributes when it is left: a read-only one would
@@ -115,6 +140,23 @@ public:
 private:
     static constexpr int MAX_DEPTH = 64;
 
+    // A move of all files to a directory that does not exist yet on the same drive gives the same
+    // tree as moving file by file and removing the emptied directories: the directory is renamed
+    // into the target at once.
+    bool movedWhole(const char* path, const char* target, int depth) {
+        if (!run_.move || !run_.wholeTree || (depth == 0 && !run_.topMayGo) || !MovesByRename(path, target))
+            return false;
+        char from[TARGET_PATH_SIZE], to[TARGET_PATH_SIZE];
+        DirectoryWithoutBackslash(path, from);
+        DirectoryWithoutBackslash(target, to);
+        BYTE attributes = 0;
+        if (dosGetAttributes(to, attributes) == 0 || !treeFitsBelow(path, target)) return false;
+        run_.operation.user.showProgress(from, to);
+        if (dosRename(from, to) != 0) return false;
+        if (depth == 0) run_.topRenamed = true;
+        return true;
+    }
+
     // The target directory of source directory `path`.
     bool targetOf(const char* path, char (&out)[TARGET_PATH_SIZE]) const {
         const int written = std::snprintf(out, sizeof out, "%s%s", targetRoot_, path + sourceRootLength_);
@@ -164,7 +206,8 @@ private:
 
     int copyOne(const char* source, const char* target, BYTE attributes) {
         BYTE existing = 0;
-        if (dosGetAttributes(target, existing) == 0) {
+        const bool existed = dosGetAttributes(target, existing) == 0;
+        if (existed) {
             bool skip = false;
             const int result = replaceExisting(source, target, existing, skip);
             if (result != WALK_GO_ON || skip) return result;
@@ -180,7 +223,10 @@ private:
             return failed(source);
         }
         const auto wanted = static_cast<BYTE>((attributes & KEPT_ATTRIBUTES) | (run_.move ? 0 : FA_ARCH));
-        dosSetAttributes(target, wanted);
+        // A renamed file keeps its attributes, and a file made anew has the archive attribute
+        // alone: setting them again would cost the host a write for nothing.
+        const bool renamed = run_.move && MovesByRename(source, target);
+        if (!(renamed || (!existed && wanted == FA_ARCH))) dosSetAttributes(target, wanted);
         ++run_.operation.filesDone;
         return WALK_GO_ON;
     }
@@ -227,9 +273,13 @@ int treesOfSelection(TreeRun& run, const PanelState& source, const char* sourceD
             run.operation.user.ask(QuestionOwner::OwnerWindow, MSG_SUBTREE_ONTO_ITSELF, nullptr);
             continue;
         }
-        if (const int result = copyOrMoveTree(run, from, to); result != 0) return result;
+        run.topRenamed = false;
+        run.topMayGo = true;
+        const int result = copyOrMoveTree(run, from, to);
+        if (result != 0) return result;
         ++run.operation.directoriesDone;
-        if (run.move && run.wholeTree && !TreeCopier::RemoveEmptiedDirectory(from)) return STOP_SOURCE_NOT_REMOVED;
+        if (run.move && run.wholeTree && !run.topRenamed && !TreeCopier::RemoveEmptiedDirectory(from))
+            return STOP_SOURCE_NOT_REMOVED;
     }
     return 0;
 }

@@ -135,6 +135,18 @@ TEST_F(TreeTest, ATargetDirectoryLongerThanFiftyCharactersStopsTheTreeWith121) {
     EXPECT_EQ(user.asked(), std::vector<int>{MSG_CANNOT_CREATE_DIRECTORY});
     EXPECT_EQ(user.events[user.events.size() - 2], "ask 121 " + deep + "\\one\\deep\\ owner");
     EXPECT_TRUE(exists(onD("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eee/one/b.doc")));
+
+    // A move within the drive, which could rename the whole directory, keeps to the rule too.
+    std::string onSameDrive = deep;
+    onSameDrive[0] = 'c';
+    show(source, "c:\\src\\");
+    select({"one"});
+    user = RecordingUser();
+    user.confirmTarget(onSameDrive);
+    tree(CMD_MOVE_TREE);
+    EXPECT_EQ(user.asked(), std::vector<int>{MSG_CANNOT_CREATE_DIRECTORY});
+    EXPECT_TRUE(exists(onC("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eee/one/b.doc")));
+    EXPECT_EQ(read(onC("src/one/deep/c.txt")), "xxx") << "what was not moved stays";
 }
 
 TEST_F(TreeTest, AllHoldsForTheRestOfACopyButOnlyForOneDirectoryOfAMove) {
