@@ -75,6 +75,13 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_UNSELECT_ALL: selectAllFiles(false); break;
     case CMD_COPY:
     case CMD_RENAME: copyOrMoveFiles(frame, command); break;
+    case CMD_DELETE:
+    case CMD_WIPE: deleteOrWipe(frame, command); break;
+    case CMD_CREATE_DIRECTORY:
+    case CMD_RENAME_DIRECTORY: createOrRenameDirectory(frame, command); break;
+    case CMD_COPY_TREE:
+    case CMD_MOVE_TREE:
+    case CMD_DELETE_TREE: treeOperation(frame, command); break;
     case CMD_START: StartProgram(frame); break;
     case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
     case CMD_DIRECTORY_INFO:
@@ -96,13 +103,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_TEMPLATE_FILTER: FilterCommand(frame, command); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
-    case CMD_DELETE:
-    case CMD_COPY_TREE:
-    case CMD_MOVE_TREE:
-    case CMD_DELETE_TREE:
-    case CMD_WIPE:
-    case CMD_CREATE_DIRECTORY:
-    case CMD_RENAME_DIRECTORY:
     case CMD_FILE_FIND: break;
 
     // The entries of the MDI window list, and ids the program does not know.
