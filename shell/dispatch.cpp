@@ -18,6 +18,7 @@
 #include "shell/display_options_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/setup_dialog.h"
+#include "tools/file_find.h"
 #include "tools/function_menu_dialog.h"
 #include "tools/report_dialog.h"
 #include "tools/start_program.h"
@@ -78,6 +79,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_DISK_INFO:
     case CMD_SYSTEM_INFO: ShowReport(frame, command); break;
     case CMD_FUNCTIONS_MENU: ModifyFunctionMenu(frame); break;
+    case CMD_FILE_FIND: FileFindCommand(frame); break;
 
     // Commands whose dialogs and operations are not built yet: they do nothing.
     case CMD_SEARCH:
@@ -90,7 +92,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_CREATE_DIRECTORY:
     case CMD_RENAME_DIRECTORY:
     case CMD_COMPARE:
-    case CMD_FILE_FIND:
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
     case CMD_SORT_SIZE:
