@@ -101,12 +101,7 @@ std::string ensureArchives() {
 }
 
 void dropFromCache(const std::string& zips) {
-    for (int i = 0; i < ARCHIVES; ++i) {
-        const int fd = ::open((zips + "/" + archiveName(i)).c_str(), O_RDONLY);
-        if (fd < 0) continue;
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
+    for (int i = 0; i < ARCHIVES; ++i) bench::dropFromPageCache(zips + "/" + archiveName(i));
 }
 
 // The program beside this benchmark in the build tree.

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "commands_fixture.h"
+#include "platform/kernel/winhelp_testing.h"
 #include "platform/user/listbox.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
+#include "resources/help_ids.h"
 #include "tools/file_find.h"
 
 namespace shelltest {
@@ -175,7 +177,7 @@ TEST_F(FileFind, AnEmptyNameSearchesNothingAndNoDriveFindsNoFile) {
     EXPECT_EQ(status, "0 Files");
 }
 
-TEST_F(FileFind, ADotTypedAfterTheNameGoesOnInTheExtensionField) {
+TEST_F(FileFind, ADotTypedAfterTheNameGoesOnInTheExtensionFieldAndHelpKeepsTheDialog) {
     startAt();
     std::string name, extension, longName;
     bool inExtension = false;
@@ -186,14 +188,21 @@ TEST_F(FileFind, ADotTypedAfterTheNameGoesOnInTheExtensionField) {
         inExtension = GetFocus() == GetDlgItem(dialog(), FIND_EXTENSION);
     };
     checks["long"] = [&] { longName = textOf(GetDlgItem(dialog(), FIND_NAME)); };
+    checks["help"] = [] { post(DIALOG_HELP); };
+    std::string afterHelp;
+    checks["after"] = [&] { afterHelp = activeTemplate(); };
+    winhelp::testing::clearRequests();
     // A text longer than a name part keeps its dot, so that nothing typed is lost.
-    run(START +
-        "type read.\ntype me\ncheck look\nkey shift+TAB\nkey HOME\ntype abcdef.\ncheck long\nkey "
-        "ESCAPE\n");
+    run(START + "type read.\ntype me\ncheck look\nkey shift+TAB\nkey HOME\ntype abcdef.\ncheck long\n" +
+        "check help\nwait idle\ncheck after\nkey ESCAPE\n");
     EXPECT_EQ(name, "read");
     EXPECT_EQ(extension, "me");
     EXPECT_TRUE(inExtension);
     EXPECT_EQ(longName, "abcdef.read");
+    ASSERT_EQ(winhelp::testing::requests().size(), 1u);
+    EXPECT_EQ(winhelp::testing::requests()[0].command, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(winhelp::testing::requests()[0].data, FILE_FIND_HELP_CONTEXT);
+    EXPECT_EQ(afterHelp, "53");
 }
 
 TEST_F(FileFind, TheAttributeBoxesChooseTheFilesListed) {
