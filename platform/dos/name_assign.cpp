@@ -50,7 +50,9 @@ public:
                 group.push_back(i);
             }
         }
-        for (auto& [name, group] : contested) {
+        for (auto& contest : contested) {
+            const auto* name = contest.first;
+            std::vector<size_t>& group = contest.second;  // a plain reference: lambdas capture it
             std::sort(group.begin(), group.end(), [&](size_t a, size_t b) { return older(a, b, group); });
             taken_[*name] = group.front();
             give(group.front(), *name, choice);

@@ -98,7 +98,8 @@ TEST_F(DosAliases, AClashingFileAppearingAfterTheListingIsNotTheOneDeleted) {
 }
 
 TEST_F(DosAliases, ANameMadeToCollideNeverTakesTheExistingFilesAlias) {
-    const auto [existing, made] = collidingNames("Downloads", "");
+    const auto pair = collidingNames("Downloads", "");
+    const std::string existing = pair.first, made = pair.second;  // plain names: the lambda captures them
     fs::create_directory(root() / existing);
     writeNamed(root() / existing, "inside.txt");
     const std::string alias = dos::aliasName(existing);
