@@ -3,9 +3,10 @@
 // search has ended and closes the program; timed from the start of the process to its end,
 // beside the host tools on the same folders, alternating, in one run.
 //
-// Two searches, on folders made once under /tmp/zan-find-bench and then reused:
+// The searches, on folders made once under /tmp/zan-find-bench and then reused:
 //   - "*.txt" over a tree of 100,000 files in 1,000 directories (10 folders of 99 subfolders,
-//     each of the 1,000 holding 99 .DAT files and one .TXT), beside `find TREE -iname '*.txt'`;
+//     each of the 1,000 holding 99 .DAT files and one .TXT), beside `find TREE -iname '*.txt'`,
+//     without and with "Search Archives";
 //   - "member00.txt" with "Search Archives" over 1,000 ZIP archives of 100 members each (made by
 //     the zip tool), beside `find` plus one `unzip -l` over every archive, cold (the archives'
 //     pages dropped from the page cache before each side, POSIX_FADV_DONTNEED) and warm.
@@ -209,6 +210,8 @@ int main(int argc, char** argv) {
     const std::string zips = ensureArchives();
     const Search searches[] = {
         {"*.txt, 100,000 files in 1,000 directories", tree, "*", "txt", false, false,
+         "find '" + tree + "' -iname '*.txt'", "find -iname '*.txt'", "1000 Files"},
+        {"*.txt with Search Archives (three more searches per directory), the same tree", tree, "*", "txt", true, false,
          "find '" + tree + "' -iname '*.txt'", "find -iname '*.txt'", "1000 Files"},
         {"member00.txt in 1,000 ZIP archives, cold", zips, "member00", "txt", true, true,
          "find '" + zips + "' -iname '*.zip' && unzip -l '" + zips + "/*.ZIP'", "find + unzip -l", "2000 Files"},
