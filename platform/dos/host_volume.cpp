@@ -35,6 +35,7 @@
 
 #include "platform/dos/drive_kind.h"
 #include "platform/dos/host_attributes.h"
+#include "platform/dos/host_details.h"
 #include "platform/dos/name_table.h"
 #include "platform/dos/packed_time.h"
 #include "platform/dos/volume.h"
@@ -142,6 +143,7 @@ public:
     }
 
     int setDateTime(uint16_t date, uint16_t time) override {
+        noteHostChange();
         const timespec times[2] = {{0, UTIME_OMIT}, {unpackDateTime(date, time), 0}};
         if (::futimens(fd_.get(), times) != 0) return DOSERR_ACCESS_DENIED;
         timeSet_ = times[1];
@@ -159,7 +161,10 @@ public:
     }
 
     int close() override {
-        if (written_) markArchived(fd_.get());
+        if (written_) {
+            markArchived(fd_.get());
+            noteHostChange();
+        }
         if (hasTimeSet_ && modifiedAfterTimeSet_) {
             const timespec times[2] = {{0, UTIME_OMIT}, timeSet_};
             ::futimens(fd_.get(), times);
@@ -170,6 +175,7 @@ public:
 
 private:
     void noteWrite() {
+        if (!written_) noteHostChange();
         written_ = true;
         modifiedAfterTimeSet_ = true;
     }
@@ -183,10 +189,18 @@ private:
 
 class HostVolume;
 
+// The details of the entries are read when a search asks for them: the first alone (a search
+// for one name asks for one), from the second on all the entries not read yet in one pass, and
+// those are shared with the searches after it (host_details.h).
 class HostListing : public DirectoryListing {
 public:
-    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath, std::shared_ptr<const NameTable> table)
-        : volume_(volume), dir_(std::move(dir)), dirHostPath_(std::move(dirHostPath)), table_(std::move(table)) {}
+    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath, std::shared_ptr<const NameTable> table,
+                std::shared_ptr<HostDetails> details)
+        : volume_(volume),
+          dir_(std::move(dir)),
+          dirHostPath_(std::move(dirHostPath)),
+          table_(std::move(table)),
+          details_(std::move(details)) {}
 
     size_t count() const override { return table_->entries.size(); }
     const Fcb& name(size_t index) const override { return table_->entries[index].fcb; }
@@ -199,10 +213,15 @@ public:
     }
 
 private:
+    // Reads the details of entry `index` into the shared set.
+    void read(size_t index, const StoredAttributeReader& attributes);
+
     const HostVolume& volume_;
     UniqueFd dir_;
     std::string dirHostPath_;
     std::shared_ptr<const NameTable> table_;
+    std::shared_ptr<HostDetails> details_;
+    size_t asked_ = 0;
 };
 
 class HostVolume : public Volume {
@@ -217,6 +236,7 @@ public:
 
     int makeDirectory(const DosPath& dir) override {
         if (dir.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(dir, at, Lookup::New)) return error;
         if (at.exists) return DOSERR_ACCESS_DENIED;
@@ -227,6 +247,7 @@ public:
 
     int removeDirectory(const DosPath& dir) override {
         if (dir.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(dir, at)) return error;
         if (!at.exists || !S_ISDIR(at.st.st_mode)) return DOSERR_PATH_NOT_FOUND;
@@ -239,6 +260,7 @@ public:
 
     int deleteFile(const DosPath& file) override {
         if (file.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(file, at)) return error;
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
@@ -252,6 +274,7 @@ public:
 
     int rename(const DosPath& from, const DosPath& to) override {
         if (from.empty() || to.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located source;
         if (const int error = locate(from, source)) return error;
         if (!source.exists) return DOSERR_FILE_NOT_FOUND;
@@ -290,6 +313,7 @@ public:
 
     int setAttributes(const DosPath& entry, uint8_t attributes) override {
         if (entry.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(entry, at)) return error;
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
@@ -311,6 +335,7 @@ public:
 
     int create(const DosPath& file, uint8_t attributes, std::unique_ptr<OpenFile>& out) override {
         if (file.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         for (int attempt = 0; attempt < 2; ++attempt) {
             Located at;
             if (const int error = locate(file, at, Lookup::New)) return error;
@@ -386,8 +411,11 @@ public:
         std::string hostPath;
         if (const int error = walk(dir, dir.size(), fd, hostPath)) return error;
         std::shared_ptr<const NameTable> table = currentNameTable(fd.get());
-        if (!table) return DOSERR_PATH_NOT_FOUND;
-        out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table));
+        struct stat st {};
+        if (!table || ::fstat(fd.get(), &st) != 0) return DOSERR_PATH_NOT_FOUND;
+        std::shared_ptr<HostDetails> details = sharedHostDetails(st, table);
+        out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table),
+                                            std::move(details));
         return 0;
     }
 
@@ -477,6 +505,12 @@ public:
 
     uint8_t attributesIn(int dirFd, const std::string& dirHostPath, const std::string& hostName,
                          const struct stat& st) const {
+        return attributesIn(dirHostPath, hostName, st, StoredAttributeReader(dirFd));
+    }
+
+    // The same with the directory's attribute reader.
+    uint8_t attributesIn(const std::string& dirHostPath, const std::string& hostName, const struct stat& st,
+                         const StoredAttributeReader& attributes) const {
         if (S_ISLNK(st.st_mode)) {
             LinkTarget target;
             if (resolveLink(dirHostPath, hostName, O_RDONLY, target))
@@ -484,7 +518,7 @@ public:
             return FA_ARCH;
         }
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return FA_ARCH;
-        return hostAttributes(storedAttributesAt(dirFd, hostName), st, hostName);
+        return hostAttributes(attributes.read(hostName), st, hostName);
     }
 
     // Resolves a symbolic link that stands for a regular file inside the volume and opens that
@@ -589,23 +623,44 @@ private:
 };
 
 bool HostListing::info(size_t index, EntryInfo& out) {
+    HostDetails& details = *details_;
+    if (details.state[index] == HostDetails::State::Unread) {
+        const StoredAttributeReader attributes(dir_.get());
+        if (++asked_ == 1) {
+            read(index, attributes);
+        } else {
+            for (size_t i = index; i < details.state.size(); ++i)
+                if (details.state[i] == HostDetails::State::Unread) read(i, attributes);
+        }
+    }
+    if (details.state[index] != HostDetails::State::Present) return false;
+    out = details.info[index];
+    return true;
+}
+
+void HostListing::read(size_t index, const StoredAttributeReader& attributes) {
     const std::string& hostName = table_->entries[index].hostName;
+    HostDetails& details = *details_;
     struct stat st {};
-    if (::fstatat(dir_.get(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    const uint8_t attributes = volume_.attributesIn(dir_.get(), dirHostPath_, hostName, st);
+    if (::fstatat(dir_.get(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        details.state[index] = HostDetails::State::Missing;
+        return;
+    }
+    const uint8_t bits = volume_.attributesIn(dirHostPath_, hostName, st, attributes);
+    EntryInfo& out = details.info[index];
     if (S_ISLNK(st.st_mode)) {
         LinkTarget target;
         if (volume_.resolveLink(dirHostPath_, hostName, O_RDONLY, target)) {
-            out = infoFromStat(target.st, attributes);
+            out = infoFromStat(target.st, bits);
         } else {
-            out = infoFromStat(st, attributes);
+            out = infoFromStat(st, bits);
             out.size = 0;
         }
-        return true;
+    } else {
+        out = infoFromStat(st, bits);
+        if (!S_ISREG(st.st_mode)) out.size = 0;
     }
-    out = infoFromStat(st, attributes);
-    if (!S_ISREG(st.st_mode)) out.size = 0;
-    return true;
+    details.state[index] = HostDetails::State::Present;
 }
 
 }  // namespace
