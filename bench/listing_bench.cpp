@@ -11,7 +11,7 @@
 // show: entries listed, sorted by name, and the messages shown at start-up.
 //
 // build/release/bench/bench_listing_bench [RUNS]   (folders of 1,000, 10,000 and 100,000 files
-// are made once under /tmp/zan-listing-bench and reused)
+// are made once under /tmp/zan-listing-bench and reused; ZAN_PROGRAM=PATH measures another build)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,8 +86,15 @@ Setup makeSetup(const std::string& folder, bool twoOnC) {
     return setup;
 }
 
+// The program measured: the one built beside this benchmark, or $ZAN_PROGRAM (an older build, to
+// compare).
+std::string program() {
+    const char* other = std::getenv("ZAN_PROGRAM");
+    return other && *other ? other : ZAN30E_PROGRAM;
+}
+
 std::vector<std::string> programArgs(const Setup& setup, const std::string& script) {
-    return {ZAN30E_PROGRAM, "--headless", "--win-ini", setup.winIni, "--script", script};
+    return {program(), "--headless", "--win-ini", setup.winIni, "--script", script};
 }
 
 // What one untimed run shows: the entries of the first panel on C, whether they are in name
@@ -165,7 +172,8 @@ Row measure(const std::string& folder, int runs) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     std::filesystem::create_directories(benchRoot + "/empty");
-    std::printf("whole program (zan30e --headless, process start to the dumped panels, output to /dev/null)\n");
+    std::printf("whole program (%s --headless, process start to the dumped panels, output to /dev/null)\n",
+                program().c_str());
     std::printf("against ls -l FOLDER (output to /dev/null), alternating, fresh processes, medians of %d runs\n\n",
                 runs);
 

@@ -49,6 +49,8 @@ constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // The largest size DOS can hold; bigger files cannot be opened.
 constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
+// How many entries' details a search reads in one pass.
+constexpr size_t kDetailsRun = 1024;
 
 uint64_t dosSize(const struct stat& st) {
     if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
@@ -190,8 +192,9 @@ private:
 class HostVolume;
 
 // The details of the entries are read when a search asks for them: the first alone (a search
-// for one name asks for one), from the second on all the entries not read yet in one pass, and
-// those are shared with the searches after it (host_details.h).
+// for one name asks for one), from the second on the entries not read yet in runs of
+// kDetailsRun, and those are shared with the searches after it (host_details.h). A reader that
+// stops early (a listing that is full) leaves the rest unread.
 class HostListing : public DirectoryListing {
 public:
     HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath, std::shared_ptr<const NameTable> table,
@@ -629,7 +632,8 @@ bool HostListing::info(size_t index, EntryInfo& out) {
         if (++asked_ == 1) {
             read(index, attributes);
         } else {
-            for (size_t i = index; i < details.state.size(); ++i)
+            const size_t end = std::min(details.state.size(), index + kDetailsRun);
+            for (size_t i = index; i < end; ++i)
                 if (details.state[i] == HostDetails::State::Unread) read(i, attributes);
         }
     }
