@@ -22,6 +22,7 @@
 #include <new>
 
 #include "platform/kernel/charset.h"
+#include "platform/kernel/profile_store.h"
 #include "platform/user/desktop_mirror.h"
 #include "platform/kernel/unique_fd.h"
 #include "platform/user/idle_pollers.h"
@@ -233,6 +234,7 @@ void pollStartedPrograms() {
 
 UINT WinExec(LPCSTR commandLine, UINT showCommand) {
     try {
+        profile::flushUpdates();  // the program may read the settings files
         return user::startProgram(commandLine, showCommand);
     } catch (const std::bad_alloc&) {
         return user::kExecOutOfMemory;
