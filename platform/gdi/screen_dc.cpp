@@ -53,7 +53,7 @@ void gdiScrollScreen(const RECT& source, int dx, int dy, const Region& clip) {
     // overwritten before it was copied: moving down, the bottom row first. A move sideways only
     // takes the parts of a row against the move (moving right, the rightmost part first), each
     // moved with memmove.
-    const std::vector<RECT>& parts = clip.rects();
+    const RectList& parts = clip.rects();
     bool changed = false;
     for (int step = 0; step < dest.bottom - dest.top; ++step) {
         const int y = dy > 0 ? dest.bottom - 1 - step : dest.top + step;
