@@ -177,7 +177,7 @@ public:
 
 private:
     void noteWrite() {
-        if (!written_) noteHostChange();
+        noteHostChange();  // the size a search reports changes with every write
         written_ = true;
         modifiedAfterTimeSet_ = true;
     }
