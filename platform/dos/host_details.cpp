@@ -34,7 +34,7 @@ bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 bool matches(const Kept& k, const struct stat& st, const std::shared_ptr<const NameTable>& table, uint64_t generation) {
     return k.device == st.st_dev && k.inode == st.st_ino && sameTime(k.modified, st.st_mtim) &&
            sameTime(k.changed, st.st_ctim) && k.size == st.st_size && k.generation == generation &&
-           k.table.lock() == table && k.details->state.size() == table->entries.size();
+           k.table.lock() == table && k.details->entries.size() == table->entries.size();
 }
 
 }  // namespace
@@ -51,8 +51,7 @@ std::shared_ptr<HostDetails> sharedHostDetails(const struct stat& st, const std:
         break;
     }
     auto details = std::make_shared<HostDetails>();
-    details->info.resize(table->entries.size());
-    details->state.assign(table->entries.size(), HostDetails::State::Unread);
+    details->entries.resize(table->entries.size());
     c.kept.push_front({st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, st.st_size, table, c.generation, details});
     if (c.kept.size() > kKept) c.kept.pop_back();
     return details;

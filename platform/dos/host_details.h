@@ -22,8 +22,24 @@ namespace dos {
 
 struct HostDetails {
     enum class State : uint8_t { Unread, Present, Missing };
-    std::vector<EntryInfo> info;  // by the index of the name table
-    std::vector<State> state;
+    // One entry's details, packed in 16 bytes (a folder of 100,000 entries keeps 1.6 MB of them).
+    struct Entry {
+        uint64_t size = 0;
+        uint16_t date = 0;
+        uint16_t time = 0;
+        uint8_t attributes = 0;
+        State state = State::Unread;
+    };
+    std::vector<Entry> entries;  // by the index of the name table
+    static_assert(sizeof(Entry) == 16);
+
+    EntryInfo info(size_t index) const {
+        const Entry& e = entries[index];
+        return EntryInfo{e.attributes, e.size, e.date, e.time};
+    }
+    void setPresent(size_t index, const EntryInfo& info) {
+        entries[index] = Entry{info.size, info.date, info.time, info.attributes, State::Present};
+    }
 };
 
 // The details of the directory `st` (its fstat) with the name table `table`: those gathered by an

@@ -627,31 +627,30 @@ private:
 
 bool HostListing::info(size_t index, EntryInfo& out) {
     HostDetails& details = *details_;
-    if (details.state[index] == HostDetails::State::Unread) {
+    if (details.entries[index].state == HostDetails::State::Unread) {
         const StoredAttributeReader attributes(dir_.get());
         if (++asked_ == 1) {
             read(index, attributes);
         } else {
-            const size_t end = std::min(details.state.size(), index + kDetailsRun);
+            const size_t end = std::min(details.entries.size(), index + kDetailsRun);
             for (size_t i = index; i < end; ++i)
-                if (details.state[i] == HostDetails::State::Unread) read(i, attributes);
+                if (details.entries[i].state == HostDetails::State::Unread) read(i, attributes);
         }
     }
-    if (details.state[index] != HostDetails::State::Present) return false;
-    out = details.info[index];
+    if (details.entries[index].state != HostDetails::State::Present) return false;
+    out = details.info(index);
     return true;
 }
 
 void HostListing::read(size_t index, const StoredAttributeReader& attributes) {
     const std::string& hostName = table_->entries[index].hostName;
-    HostDetails& details = *details_;
     struct stat st {};
     if (::fstatat(dir_.get(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        details.state[index] = HostDetails::State::Missing;
+        details_->entries[index].state = HostDetails::State::Missing;
         return;
     }
     const uint8_t bits = volume_.attributesIn(dirHostPath_, hostName, st, attributes);
-    EntryInfo& out = details.info[index];
+    EntryInfo out;
     if (S_ISLNK(st.st_mode)) {
         LinkTarget target;
         if (volume_.resolveLink(dirHostPath_, hostName, O_RDONLY, target)) {
@@ -664,7 +663,7 @@ void HostListing::read(size_t index, const StoredAttributeReader& attributes) {
         out = infoFromStat(st, bits);
         if (!S_ISREG(st.st_mode)) out.size = 0;
     }
-    details.state[index] = HostDetails::State::Present;
+    details_->setPresent(index, out);
 }
 
 }  // namespace
