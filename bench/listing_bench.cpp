@@ -75,8 +75,9 @@ Setup makeSetup(const std::string& folder, bool twoOnC) {
     const std::string home = benchRoot + (twoOnC ? "/home2" : "/home1");
     std::filesystem::create_directories(home + "/d");
     Setup setup{home + "/win.ini", home + "/script"};
-    std::ofstream(setup.winIni) << "[ZO Zod 3]\nSHORTDIR=d:\\zan.ini\n[Drives]\nc=" << folder << "\nd=" << home
-                                << "/d\n";
+    // The default options with Save Directory, so that each panel opens where its section says.
+    std::ofstream(setup.winIni) << "[ZO Zod 3]\nSHORTDIR=d:\\zan.ini\nOPTIONS=393\n[Drives]\nc=" << folder
+                                << "\nd=" << home << "/d\n";
     std::ofstream(home + "/d/zan.ini")
         << "[ZO Zod 3]\nNUMPANELS=2\nCONFIRM=4\n[FL0]\nDISPOPT=255\nSORT=128\nPATH=c:\\\n"
         << "[FL1]\nDISPOPT=255\nSORT=128\nPATH=" << (twoOnC ? "c:\\" : "d:\\") << "\n";
@@ -105,6 +106,7 @@ struct Check {
     bool sorted = true;
     int notEnoughMemory = 0;
     int notAllItems = 0;
+    int panelsOnC = 0;
 };
 
 Check check(const Setup& setup) {
@@ -119,6 +121,7 @@ Check check(const Setup& setup) {
         if (line.find("Not enough memory!") != std::string::npos) ++result.notEnoughMemory;
         if (line.find("Could not display all items") != std::string::npos) ++result.notAllItems;
         if (line.rfind("panel ", 0) == 0) {
+            if (line.find(" drive=c ") != std::string::npos) ++result.panelsOnC;
             inFirst = !seenPanel;
             seenPanel = true;
             const size_t at = line.find(" entries=");
@@ -186,6 +189,12 @@ int main(int argc, char** argv) {
     for (int count : {1000, 10000, 100000}) {
         const std::string folder = bench::ensureFileFolder(benchRoot, "f" + std::to_string(count), count, "f%07d.dat");
         const Check c = check(makeSetup(folder, true));
+        const Check one = check(makeSetup(folder, false));
+        if (c.panelsOnC != 2 || one.panelsOnC != 1) {
+            std::fprintf(stderr, "the panels are not where the settings put them (%d and %d on C)\n", c.panelsOnC,
+                         one.panelsOnC);
+            return 1;
+        }
         const Row row = measure(folder, count >= 100000 ? std::max(1, runs / 2) : runs);
         std::printf(
             "%8d | %8.1f | %9.1f %6.2f | %9.1f %6.2f | %8.1f | %ld entries%s, %s; boxes: %d \"Not enough "
