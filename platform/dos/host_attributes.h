@@ -17,8 +17,7 @@ namespace dos {
 std::optional<uint8_t> storedAttributes(int fd);
 
 // Reads user.DOSATTRIB of the entries of one open directory by their names, without opening
-// them: from its first read on, the process's working directory is that directory (restored at
-// its end),
+// them: from its first read until it ends, the process's working directory is that directory,
 // so the kernel resolves each name as one component and never follows a symbolic link, however
 // the paths above the directory change meanwhile. Where the working directory cannot be moved,
 // each entry is opened (never through a link) and read.
