@@ -30,6 +30,7 @@ bool mapDrives(const HostOptions& options, std::ostream& err) {
                 << "\n";
             return false;
         }
+        if (!error.empty()) err << "zan30e: " << error << "\n";  // an image mapped read-only
     }
     return true;
 }

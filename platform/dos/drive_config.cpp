@@ -81,7 +81,8 @@ std::vector<std::string> dosLoadDriveMapFromProfile() {
             continue;
         }
         std::string error;
-        if (!dosMapDrive(key[0], hostText(profileValue("Drives", key)), &error)) messages.push_back(error);
+        dosMapDrive(key[0], hostText(profileValue("Drives", key)), &error);
+        if (!error.empty()) messages.push_back(error);
     }
     for (const std::string& key : sectionKeys("Labels")) {
         if (isDriveKey(key)) dosSetDriveLabel(key[0], ansiToOem(profileValue("Labels", key)));

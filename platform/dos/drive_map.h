@@ -13,9 +13,11 @@
 void dosResetDrives();
 
 // Maps drive `letter` (either case) to the host folder `hostPath` (made absolute), replacing an
-// earlier mapping; the drive's current directory becomes its root. A path beginning with
-// "image:" (a disk image) is refused, as is a path that is not a folder; then `error` (when
-// given) receives a message for the user and the map is unchanged.
+// earlier mapping; the drive's current directory becomes its root. "image:PATH" maps a FAT disk
+// image (fat_volume.h), "image-ro:PATH" one that is only read. A path that is not a folder, or an
+// image that cannot be read, is refused; then `error` (when given) receives a message for the
+// user and the map is unchanged. An image mapped read-only against the wish (a read-only file,
+// damage) leaves a note saying why in `error` and the result true.
 bool dosMapDrive(char letter, const std::string& hostPath, std::string* error = nullptr);
 
 // Removes one drive (its handles and searches stay valid until they fail).
