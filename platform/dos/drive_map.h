@@ -28,9 +28,10 @@ void dosUnmapDrive(char letter);
 void dosSetDriveLabel(char letter, const std::string& oemLabel);
 
 // Builds the map from WIN.INI: [Drives] (letter=host folder; without the section, c = the
-// user's home folder), [Labels] (letter=label) and [DOS] CodePage (437 or 850). Installs the
+// user's home folder and a = a.img beside WIN.INI, copied from the sample floppy beside the
+// program when it is not there yet, unless `sampleFloppy` is false), [Labels] (letter=label) and [DOS] CodePage (437 or 850). Installs the
 // private-profile resolver. Returns a message for every entry that was refused.
-std::vector<std::string> dosLoadDriveMapFromProfile();
+std::vector<std::string> dosLoadDriveMapFromProfile(bool sampleFloppy = true);
 
 // Installs the profile layer's resolver of private profile names (DOS paths in OEM) to host
 // paths, through dosHostPath; it follows later changes of the map.
