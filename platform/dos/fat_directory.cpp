@@ -53,6 +53,13 @@ DirectoryPtr Directories::load(uint32_t first) {
         dir->slots.resize(dir->clusters.size() * g.clusterBytes / kSlotBytes);
         if (!image_.readChain(dir->clusters, 0, dir->slots.data(), dir->slots.size() * kSlotBytes)) return nullptr;
     }
+    dir->indexed.resize(dir->slots.size());
+    for (size_t i = 0; i < dir->slots.size(); ++i) {
+        const SlotKind kind = slotKind(dir->slots[i]);
+        if (kind == SlotKind::End) break;
+        if (kind == SlotKind::Entry) reindex(*dir, i);
+    }
+    dir->freeHint = 0;
     cache_[first] = dir;
     return dir;
 }
@@ -65,12 +72,8 @@ void Directories::forget(uint32_t first) {
 }
 
 long Directories::find(const Directory& dir, const Fcb& name) {
-    for (size_t i = 0; i < dir.slots.size(); ++i) {
-        const SlotKind kind = slotKind(dir.slots[i]);
-        if (kind == SlotKind::End) break;
-        if (kind == SlotKind::Entry && entryName(dir.slots[i]) == name) return long(i);
-    }
-    return -1;
+    const auto it = dir.index.find(std::string(name.data(), name.size()));
+    return it == dir.index.end() ? -1 : long(it->second);
 }
 
 long Directories::labelSlot() {
@@ -91,8 +94,27 @@ uint64_t Directories::slotOffset(const Directory& dir, size_t slot) const {
     return g.clusterOffset(dir.clusters[byte / g.clusterBytes]) + byte % g.clusterBytes;
 }
 
+// Keeps the index and the free hint of a slot that was (re)written.
+void Directories::reindex(Directory& dir, size_t slot) {
+    std::string& old = dir.indexed[slot];
+    if (!old.empty()) {
+        if (const auto it = dir.index.find(old); it != dir.index.end() && it->second == slot) dir.index.erase(it);
+        old.clear();
+    }
+    const SlotKind kind = slotKind(dir.slots[slot]);
+    if (kind == SlotKind::Entry) {
+        const Fcb name = entryName(dir.slots[slot]);
+        old.assign(name.data(), name.size());
+        dir.index.emplace(old, slot);
+    } else if ((kind == SlotKind::Free || kind == SlotKind::End) && slot < dir.freeHint) {
+        dir.freeHint = slot;
+    }
+}
+
 bool Directories::writeSlots(Directory& dir, size_t first, size_t count) {
     ++dir.generation;
+    dir.indexed.resize(dir.slots.size());
+    for (size_t i = first; i < first + count; ++i) reindex(dir, i);
     const size_t perCluster = image_.geometry().clusterBytes / kSlotBytes;
     for (size_t i = first; i < first + count;) {
         // One write per run of slots in one cluster.
@@ -105,7 +127,7 @@ bool Directories::writeSlots(Directory& dir, size_t first, size_t count) {
 }
 
 int Directories::add(Directory& dir, const RawEntry& entry, size_t& slot) {
-    size_t i = 0;
+    size_t i = std::min(dir.freeHint, dir.slots.size());
     while (i < dir.slots.size()) {
         const SlotKind kind = slotKind(dir.slots[i]);
         if (kind == SlotKind::Free || kind == SlotKind::End) break;
@@ -132,6 +154,7 @@ int Directories::add(Directory& dir, const RawEntry& entry, size_t& slot) {
     }
     dir.slots[i] = entry;
     slot = i;
+    dir.freeHint = i + 1;
     return writeSlots(dir, i, 1) ? 0 : 29;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dos/fat_image.h"
@@ -51,6 +52,11 @@ struct Directory {
     std::vector<RawEntry> slots;
     uint64_t generation = 0;  // counts the changes of its slots
     bool removed = false;
+    // The slots of the entries by name, and the name each slot is indexed under ("" none), so
+    // that a big directory is searched in one step; kept by Directories::writeSlots.
+    std::unordered_map<std::string, size_t> index;
+    std::vector<std::string> indexed;
+    size_t freeHint = 0;  // the slots before it are taken
 };
 using DirectoryPtr = std::shared_ptr<Directory>;
 
@@ -84,6 +90,7 @@ public:
 
 private:
     uint64_t slotOffset(const Directory& dir, size_t slot) const;
+    static void reindex(Directory& dir, size_t slot);
     size_t longNameStart(const Directory& dir, size_t slot) const;
 
     Image& image_;

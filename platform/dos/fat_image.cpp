@@ -221,16 +221,20 @@ bool Image::chain(uint32_t first, std::vector<uint32_t>& out) const {
     }
 }
 
-bool Image::findFree(uint32_t count, uint32_t near, std::vector<uint32_t>& out) const {
+bool Image::findFree(uint32_t count, uint32_t near, std::vector<uint32_t>& out) {
     out.clear();
     if (count > free_) return false;
     const uint32_t span = geometry_.clusterCount;
-    const uint32_t start = isDataCluster(near) ? near - kFirstCluster + 1 : 0;
+    // Next fit: after the neighbour, else after the clusters taken last.
+    const uint32_t start = (isDataCluster(near) ? near + 1 : nextFree_) - kFirstCluster;
     for (uint32_t i = 0; i < span && out.size() < count; ++i) {
         const uint32_t cluster = kFirstCluster + (start + i) % span;
         if (entry(cluster) == kFreeCluster) out.push_back(cluster);
     }
-    if (out.size() == count) return true;
+    if (out.size() == count) {
+        nextFree_ = out.back() < geometry_.lastCluster() ? out.back() + 1 : kFirstCluster;
+        return true;
+    }
     out.clear();
     return false;
 }

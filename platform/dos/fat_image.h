@@ -80,7 +80,7 @@ public:
     bool chain(uint32_t first, std::vector<uint32_t>& out) const;
     // Takes `count` free clusters, preferring those right after `near`; false when there are
     // not enough (nothing is taken then). The table is not changed until the caller links them.
-    bool findFree(uint32_t count, uint32_t near, std::vector<uint32_t>& out) const;
+    bool findFree(uint32_t count, uint32_t near, std::vector<uint32_t>& out);
     uint32_t freeClusters() const { return free_; }
 
     // Reads or writes bytes of the image; false when the host refuses or they lie outside it.
@@ -108,6 +108,7 @@ private:
     size_t dirtyBegin_ = SIZE_MAX;
     size_t dirtyEnd_ = 0;
     uint32_t free_ = 0;
+    uint32_t nextFree_ = kFirstCluster;  // where a search without a neighbour to prefer begins
     uint64_t generation_ = 0;
 };
 

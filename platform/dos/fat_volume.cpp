@@ -102,7 +102,9 @@ public:
         : state_(std::move(state)), dir_(std::move(dir)), slot_(slot), writable_(writable) {
         ++state_->openFiles[{dir_->first, slot_}];
     }
-    ~FatFile() override { release(); }
+    ~FatFile() override {
+        if (!released_) close();
+    }
 
     int readAt(uint64_t offset, void* buffer, size_t count, size_t& done) override {
         done = 0;
@@ -197,7 +199,9 @@ public:
         e.date = date;
         e.time = time;
         timeSet_ = true;
-        return state_->dirs->writeSlots(*dir_, slot_, 1) ? 0 : DOSERR_WRITE_FAULT;
+        // Stored with the next change of the entry, at the latest at the close.
+        dateHeld_ = true;
+        return 0;
     }
 
     bool identity(uint64_t& device, uint64_t& inode) override {
@@ -207,8 +211,10 @@ public:
     }
 
     int close() override {
+        const bool stored = !dateHeld_ || state_->dirs->writeSlots(*dir_, slot_, 1);
+        dateHeld_ = false;
         release();
-        return 0;
+        return stored ? 0 : DOSERR_WRITE_FAULT;
     }
 
 private:
@@ -253,6 +259,7 @@ private:
         RawEntry& e = entry();
         e.attributes |= FA_ARCH;
         if (!timeSet_) stampNow(e);
+        dateHeld_ = false;
         return state_->dirs->writeSlots(*dir_, slot_, 1);
     }
 
@@ -261,6 +268,7 @@ private:
     size_t slot_;
     bool writable_;
     bool timeSet_ = false;
+    bool dateHeld_ = false;  // a date set and not yet stored
     bool released_ = false;
     std::vector<uint32_t> chain_;
     uint32_t chainFirst_ = 0;
