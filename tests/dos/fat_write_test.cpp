@@ -285,4 +285,21 @@ TEST_F(FatWrites, AFullImageEndsWritesShortAndStaysClean) {
     EXPECT_EQ(image.get("::/BIG.DAT").size(), room);
 }
 
+// A file on an image is the same file only under its own path, so a copy onto itself is found
+// and a copy onto another file replaces it.
+TEST_F(FatWrites, AFileOnAnImageIsTheSameFileOnlyUnderItsOwnPath) {
+    const FatImage image = makeFatImage(dir_ + "/same.img", 720);
+    image.mtools("mmd", "::/SUB");
+    image.put("::/ONE.TXT", "one");
+    image.put("::/SUB/TWO.TXT", "two");
+    map(image);
+    bool same = false;
+    ASSERT_EQ(dosSameFile("d:\\one.txt", "d:\\sub\\..\\ONE.TXT", same), 0);
+    EXPECT_TRUE(same);
+    ASSERT_EQ(dosSameFile("d:\\one.txt", "d:\\sub\\two.txt", same), 0);
+    EXPECT_FALSE(same);
+    EXPECT_EQ(dosSameFile("d:\\none.txt", "d:\\one.txt", same), DOSERR_FILE_NOT_FOUND);
+    EXPECT_EQ(dosSameFile("d:\\sub", "d:\\sub", same), DOSERR_FILE_NOT_FOUND);
+}
+
 }  // namespace
