@@ -209,6 +209,23 @@ TEST_F(FatImages, DamagedChainsMountReadOnlyAndAreNeverWritten) {
     }
 }
 
+// A boot sector whose FAT is too small for its clusters is read, never written.
+TEST_F(FatImages, AFatTooSmallForItsClustersMountsReadOnly) {
+    const FatImage image = makeFatImage(file("small.img"), 1440);
+    image.put("::/FILE.TXT", "file");
+    std::string bytes = testsupport::readTextFile(image.path);
+    bytes[22] = 1;  // sectors per FAT: 1 instead of 9
+    testsupport::writeTextFile(image.path, bytes);
+    std::string note;
+    ASSERT_TRUE(map(image, &note));
+    EXPECT_NE(note.find("FAT is too small"), std::string::npos) << note;
+    findAll("d:\\*.*", 0x3F);
+    uint16_t handle = 0;
+    EXPECT_EQ(dosCreate("d:\\new.txt", FA_NORMAL, handle), DOSERR_ACCESS_DENIED);
+    dosResetDrives();
+    EXPECT_EQ(testsupport::readTextFile(image.path), bytes);
+}
+
 // Random byte flips in the boot sector, the FAT and the directories never crash, hang or write.
 TEST_F(FatImages, RandomDamageNeverCrashesHangsOrWrites) {
     const FatImage image = makeFatImage(file("flip.img"), 1440, "-n FLIPS");
