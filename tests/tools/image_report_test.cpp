@@ -6,6 +6,7 @@
 #include "core/listing_format.h"
 #include "fat_images.h"
 #include "platform/dos/drive_map.h"
+#include "tools/drive_bar.h"
 #include "tools/reports.h"
 #include "tools_fixture.h"
 
@@ -93,6 +94,26 @@ TEST_F(ImageReport, DiskInfoOfAnImageShowsItsLabelClustersAndRemovableMedia) {
         }
         SendMessage(list, LB_RESETCONTENT, 0, 0);
         dosUnmapDrive(c.letter);
+    }
+}
+
+// The drive bar shows an image of floppy size as a floppy and every other one as a fixed disk.
+TEST_F(ImageReport, TheDriveBarShowsFloppyImagesAsFloppiesAndOthersAsFixedDisks) {
+    struct Case {
+        uint32_t kib;
+        const char* options;
+        bool partitioned;
+        DriveKind kind;
+    };
+    for (const Case& c : {Case{1440, "", false, DRIVE_REMOVABLE}, Case{2880, "", false, DRIVE_REMOVABLE},
+                          Case{32768, "-F 16", false, DRIVE_FIXED}, Case{8192, "-F 12", true, DRIVE_FIXED}}) {
+        SCOPED_TRACE(c.kib);
+        const testsupport::FatImage image =
+            testsupport::makeFatImage(drives.makeFolder() + "/disk.img", c.kib, c.options, c.partitioned);
+        std::string error;
+        ASSERT_TRUE(dosMapDrive('e', "image:" + image.path, &error)) << error;
+        EXPECT_EQ(queryDriveKind(5), c.kind);
+        dosUnmapDrive('e');
     }
 }
 
