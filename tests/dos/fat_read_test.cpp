@@ -115,19 +115,28 @@ TEST_F(FatImages, LongNamesAreShownByTheirShortNamesAndRemovedWithTheirFiles) {
     const FatImage image = makeFatImage(file("long.img"), 1440);
     image.put("::/A long report.text", "long");
     image.put("::/Another long one.txt", "other");
+    image.put("::/Kept long name.txt", "kept");
     ASSERT_TRUE(map(image));
     const std::vector<Found> found = findAll("d:\\*.*", FA_NORMAL);
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0].name, "ALONGR~1.TEX");
     EXPECT_EQ(read("d:\\alongr~1.tex"), "long");
     EXPECT_EQ(dosRename("d:\\anothe~1.txt", "d:\\short.txt"), 0);
     EXPECT_EQ(dosDelete("d:\\alongr~1.tex"), 0);
+    // Writing to a file and changing its attributes keep its long name.
+    uint16_t handle = 0;
+    uint16_t written = 0;
+    ASSERT_EQ(dosOpen("d:\\keptlo~1.txt", DOS_ACCESS_READWRITE, handle), 0);
+    EXPECT_EQ(dosWrite(handle, "KEPT and more", 13, written), 0);
+    EXPECT_EQ(dosClose(handle), 0);
+    EXPECT_EQ(dosSetAttributes("d:\\keptlo~1.txt", FA_HIDDEN), 0);
     dosResetDrives();
     std::string report;
     EXPECT_EQ(image.check(&report), 0) << report;
-    const std::string listing = image.mtools("mdir", "-b ::/");
-    EXPECT_EQ(listing, "::/SHORT.TXT\n");
+    const std::string listing = image.mtools("mdir", "-a -b ::/");
+    EXPECT_EQ(listing, "::/SHORT.TXT\n::/Kept long name.txt\n");
     EXPECT_EQ(image.get("::/SHORT.TXT"), "other");
+    EXPECT_EQ(image.get("::/Kept long name.txt"), "KEPT and more");
 }
 
 // An image that is no FAT12 or FAT16 volume is refused with a message naming it.
