@@ -96,6 +96,12 @@ std::string readGeometry(int fd, uint64_t fileBytes, Geometry& out) {
 std::unique_ptr<Image> Image::open(const std::string& path, bool& readOnly, std::string& error, std::string& note) {
     std::unique_ptr<Image> image(new Image);
     image->path_ = path;
+    // A file without write permission is read-only for everyone, its owner and root too.
+    struct stat mode {};
+    if (!readOnly && ::stat(path.c_str(), &mode) == 0 && !(mode.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
+        readOnly = true;
+        note = "the file is read-only";
+    }
     if (!readOnly) {
         image->fd_.reset(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
         if (!image->fd_ && (errno == EACCES || errno == EROFS || errno == EPERM)) {

@@ -152,7 +152,7 @@ TEST_F(FatImages, ImagesThatAreNoFatVolumesAreRefusedByName) {
     }
 }
 
-// An image asked for read-only is read and never written.
+// An image asked for read-only, or a file without write permission, is read and never written.
 TEST_F(FatImages, ReadOnlyImagesAreReadAndNeverWritten) {
     const FatImage image = makeFatImage(file("ro.img"), 720);
     image.put("::/KEEP.TXT", "kept");
@@ -165,6 +165,16 @@ TEST_F(FatImages, ReadOnlyImagesAreReadAndNeverWritten) {
     EXPECT_EQ(dosOpen("d:\\keep.txt", DOS_ACCESS_WRITE, handle), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(dosMakeDirectory("d:\\dir"), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(dosSetAttributes("d:\\keep.txt", FA_HIDDEN), DOSERR_ACCESS_DENIED);
+    dosResetDrives();
+    EXPECT_EQ(testsupport::readTextFile(image.path), before);
+
+    // A file without write permission is mapped read-only, with a note that says so.
+    ::chmod(image.path.c_str(), 0444);
+    std::string note;
+    ASSERT_TRUE(map(image, &note));
+    EXPECT_NE(note.find(image.path + ": the file is read-only"), std::string::npos) << note;
+    EXPECT_EQ(dosDelete("d:\\keep.txt"), DOSERR_ACCESS_DENIED);
+    EXPECT_EQ(read("d:\\keep.txt"), "kept");
     dosResetDrives();
     EXPECT_EQ(testsupport::readTextFile(image.path), before);
 }
