@@ -152,6 +152,38 @@ TEST_F(FatImages, ImagesThatAreNoFatVolumesAreRefusedByName) {
     }
 }
 
+// Boot sectors whose figures make no FAT12 or FAT16 volume are refused with a message saying so.
+TEST_F(FatImages, BootSectorsThatDescribeNoVolumeAreRefused) {
+    struct Damage {
+        const char* name;
+        size_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Damage damages[] = {
+        {"bytes per sector 0", 11, {0, 0}},
+        {"bytes per sector 700", 11, {0xBC, 0x02}},
+        {"sectors per cluster 0", 13, {0}},
+        {"sectors per cluster 3", 13, {3}},
+        {"no reserved sectors", 14, {0, 0}},
+        {"no FATs", 16, {0}},
+        {"no root entries", 17, {0, 0}},
+        {"no sectors", 19, {0, 0}},
+        {"fewer sectors than the FATs", 19, {10, 0}},
+    };
+    const FatImage pristine = makeFatImage(file("boot.img"), 1440);
+    const std::string bytes = testsupport::readTextFile(pristine.path);
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::string damaged = bytes;
+        for (size_t i = 0; i < d.bytes.size(); ++i) damaged[d.offset + i] = char(d.bytes[i]);
+        testsupport::writeTextFile(pristine.path, damaged);
+        std::string message;
+        EXPECT_FALSE(map(pristine, &message));
+        EXPECT_NE(message.find(pristine.path + " is no FAT12 or FAT16 disk image"), std::string::npos) << message;
+        EXPECT_EQ(testsupport::readTextFile(pristine.path), damaged);
+    }
+}
+
 // An image asked for read-only, or a file without write permission, is read and never written.
 TEST_F(FatImages, ReadOnlyImagesAreReadAndNeverWritten) {
     const FatImage image = makeFatImage(file("ro.img"), 720);
