@@ -73,8 +73,8 @@ int runHost(const HostOptions& options, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     selectHostFolder(std::filesystem::current_path(ec).string());
     const HINSTANCE instance = registerProgramResources();
-    // The default viewer and editor open files with the desktop's own choice of program, unless
-    // WIN.INI [Programs] names another host command for them.
+    // The default viewer and editor is notiz beside the program; without it files open with the
+    // desktop's own choice of program. WIN.INI [Programs] may name another host command.
     char defaultViewer[16] = {};
     if (LoadString(instance, STR_DEFAULT_VIEWER, defaultViewer, sizeof defaultViewer) > 0)
         host::setDefaultHostCommand(defaultViewer, "xdg-open");

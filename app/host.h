@@ -16,10 +16,13 @@ struct HostOptions {
     std::string script;      // --script FILE
     std::string screenshot;  // --screenshot FILE, written when the run ends
     bool help = false;       // --help
+    bool version = false;    // --version
 };
 
 // The usage text of --help.
 extern const char* const hostUsage;
+// The text of --version: the program's name and version.
+extern const char* const hostVersion;
 
 // Reads the options; false with a message for the user when one is unknown or malformed.
 bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error);

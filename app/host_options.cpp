@@ -6,14 +6,21 @@
 
 const char* const hostUsage =
     "usage: zan30e [--drive L=PATH]... [--win-ini PATH] [--headless] [--size WxH]\n"
-    "              [--script FILE] [--screenshot FILE] [--help]\n"
+    "              [--script FILE] [--screenshot FILE] [--help] [--version]\n"
     "  --drive L=PATH    show the host folder PATH as DOS drive L (after WIN.INI [Drives])\n"
     "  --win-ini PATH    use PATH as WIN.INI (default $ZAN_HOME/win.ini or ~/.config/zan/win.ini)\n"
     "  --headless        run without a window, on a virtual screen (for scripts)\n"
     "  --size WxH        the screen size in pixels\n"
     "  --script FILE     feed the steps of FILE as input (headless)\n"
     "  --screenshot FILE write the screen as a PNG when the run ends\n"
-    "  --help            show this text\n";
+    "  --help            show this text\n"
+    "  --version         show the program's version\n";
+
+// The build sets the version (cmake/install.cmake); a build without it says so.
+#ifndef ZAN_VERSION
+#define ZAN_VERSION "(unversioned build)"
+#endif
+const char* const hostVersion = "zan30e (ZAN) " ZAN_VERSION "\n";
 
 namespace {
 
@@ -42,6 +49,8 @@ bool parseHostOptions(const std::vector<std::string>& args, HostOptions& options
         }
         if (option == "--help") {
             options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
         } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--drive") {

@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
         std::cout << hostUsage;
         return 0;
     }
+    if (options.version) {
+        std::cout << hostVersion;
+        return 0;
+    }
     return runHost(options, std::cout, std::cerr);
 }

@@ -6,6 +6,7 @@
 
 #include "core/listing_paths.h"
 #include "core/listing_selection.h"
+#include "core/locked_entries.h"
 #include "core/message_service.h"
 #include "core/operation_word.h"
 #include "core/shared_ops.h"
@@ -35,24 +36,6 @@ struct Copying {
     CopyTarget target;
     bool intoSourceDirectory;  // the target directory is the source panel's own
     CopyBuffer buffer;
-};
-
-// The listing, locked for as long as the object lives. The lock is never held across a question
-// or the idle loop, where the panels may read their directories again.
-class LockedEntries {
-public:
-    explicit LockedEntries(const PanelState& state)
-        : handle_(state.entries), entries_(handle_ ? static_cast<FileEntry*>(LocalLock(handle_)) : nullptr) {}
-    ~LockedEntries() {
-        if (entries_) LocalUnlock(handle_);
-    }
-    LockedEntries(const LockedEntries&) = delete;
-    LockedEntries& operator=(const LockedEntries&) = delete;
-    FileEntry* get() const { return entries_; }
-
-private:
-    HLOCAL handle_;
-    FileEntry* entries_;
 };
 
 int nextFile(const PanelState& state, int previous) {

@@ -81,6 +81,14 @@ std::string associationCommand(const char* value, const char* name) {
     return command;
 }
 
+// A batch file without an association of its own: it is started as a program is (WinExec runs
+// it in the DOS emulator) rather than offered to the Start Programs dialog.
+bool unassociatedBatch(const FileEntry& entry) {
+    char value[ASSOCIATION_SIZE];
+    ReadSettingText(SECTION_EXTENSIONS, entry.extension, ".", value, sizeof value, STORE_WININI);
+    return std::strcmp(entry.extension, "bat") == 0 && value[0] == '.';
+}
+
 // Starts the command line, minimised without activation with Shift, maximised with Ctrl.
 void startCommand(const std::string& command) {
     const UINT show = keyHeld(VK_SHIFT) ? SW_SHOWMINNOACTIVE : keyHeld(VK_CONTROL) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
@@ -104,7 +112,7 @@ void openFile(HWND list, const FileEntry& entry, OpenedBy by) {
     LoadString(app.instance, STR_PROGRAM_LIST, programs, sizeof programs);
     splitProgramList(programs);
     std::string command;
-    if (isProgramExtension(entry.extension, programs)) {
+    if (isProgramExtension(entry.extension, programs) || unassociatedBatch(entry)) {
         LockedPanelState state(GetParent(list));
         if (!state) return;
         char line[COMMAND_LINE_SIZE + FULL_NAME_SIZE + 2];

@@ -7,32 +7,12 @@
 #include "core/shared_ops.h"
 #include "panels/file_list.h"
 #include "panels/panel_window_internal.h"
+#include "panels/sort_filter.h"
 #include "resources/command_ids.h"
 
 namespace panel_window {
 
 namespace {
-
-// The Sort popup's key items are CMD_SORT_NAME plus the key, the Filter popup's items
-// CMD_NO_FILTER plus the filter mode.
-constexpr UINT SORT_KEY_COUNT = 5;
-constexpr UINT FILTER_MODE_COUNT = 3;
-
-UINT checkFlag(bool checked) { return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED); }
-
-// The Sort and Filter popups show the panel's sort key, order and filter; with no state every
-// mark goes.
-void setMenuMarks(const PanelState* state) {
-    const HMENU sort = app.popupTable[POPUP_SORT];
-    const HMENU filter = app.popupTable[POPUP_FILTER];
-    for (UINT key = 0; key < SORT_KEY_COUNT; ++key) {
-        CheckMenuItem(sort, CMD_SORT_NAME + key, checkFlag(state && (state->sortOrder & SORT_KEY_MASK) == key));
-    }
-    CheckMenuItem(sort, CMD_DESCENDING, checkFlag(state && !(state->sortOrder & SORT_ASCENDING)));
-    for (UINT mode = 0; mode < FILTER_MODE_COUNT; ++mode) {
-        CheckMenuItem(filter, CMD_NO_FILTER + mode, checkFlag(state && state->filterMode == mode));
-    }
-}
 
 // The panel after `from` among the MDI client's children in z-order, wrapping around to the
 // first; the title windows of minimised panels (which have an owner) are no panels.
@@ -89,7 +69,7 @@ void activate(HWND panel) {
             changeToPanelDirectory(state.get(), text, CHANGE_DRIVE | CHANGE_DIRECTORY);
             drive = state->drive;
         }
-        setMenuMarks(state.get());
+        ShowSortFilterMarks(state.get());
     }
     if (drive != '\0') {
         markDriveOnBar(drive);
@@ -100,7 +80,7 @@ void activate(HWND panel) {
 }
 
 void deactivate(HWND panel) {
-    setMenuMarks(nullptr);
+    ShowSortFilterMarks(nullptr);
     if (const HWND list = panelList(panel)) {
         showListFocus(list, false);
     }

@@ -5,6 +5,8 @@
 // file host_entry.cpp of platform/kernel, platform/dos, platform/display and platform/user.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,11 +51,30 @@ bool installSdlDisplay(const SdlDisplayOptions& options, std::string& error);
 void removeDisplay();
 // Writes the screen as an 8-bit RGB PNG file; false (and no file left behind) when it cannot.
 bool writeScreenshot(const std::string& path);
+// Brings the host window in front of the other programs' windows (the help viewer, asked for a
+// topic while it lies behind the program); headless, nothing happens.
+void raiseHostWindow();
 
 // ----- Programs
 
 // The host command WinExec runs for a DOS program name (such as the program's default viewer)
 // that WIN.INI [Programs] does not name; an entry there wins.
 void setDefaultHostCommand(const std::string& dosName, const std::string& hostCommand);
+
+// ----- The help viewer's side of WinHelp
+
+// A request of WinHelp: the help command (HELP_CONTEXT, HELP_INDEX, HELP_HELPONHELP, HELP_QUIT),
+// its data (the context number) and the host path of the help file ("-" with HELP_QUIT).
+struct HelpRequest {
+    unsigned command = 0;
+    uint32_t data = 0;
+    std::string hostPath;
+};
+// Answers one request: true when it is shown, with a short text for the caller's records.
+using HelpAnswerer = std::function<bool(const HelpRequest& request, std::string& text)>;
+// Serves the requests arriving on the channel descriptor WinHelp started the viewer with: each is
+// answered inside the message loop, and when the channel closes the loop ends. Headless, the
+// channel is the only input.
+void serveHelpRequests(int channel, HelpAnswerer answer);
 
 }  // namespace host

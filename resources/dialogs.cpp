@@ -224,6 +224,53 @@ constexpr DialogItemTemplate kFunctionMenuItems[] = {
 constexpr DialogTemplate kFunctionMenu{kDialogStyle | DS_CENTER, 0, 0, 276, 168, "Modify Function Menu",
                                        kFunctionMenuItems};
 
+// Attributes/Date/Time of: the attribute boxes on the left, the date and the time on the right,
+// each with its "Current" box. Dates and times are typed as digits and separators.
+constexpr DialogItemTemplate kAttributesItems[] = {
+    dlg::LText("File", ATTRIBUTES_FILE, 6, 4, 196, 8, SS_NOPREFIX),
+    dlg::AutoCheckBox("C&hange Flags", ATTRIBUTES_CHANGE_FLAGS, 6, 16, 76, 10, WS_GROUP),
+    dlg::AutoCheckBox("Ar&chive", ATTRIBUTES_ARCHIVE, 16, 30, 66, 10),
+    dlg::AutoCheckBox("&Hidden", ATTRIBUTES_HIDDEN, 16, 42, 66, 10),
+    dlg::AutoCheckBox("&System", ATTRIBUTES_SYSTEM, 16, 54, 66, 10),
+    dlg::AutoCheckBox("&Readonly", ATTRIBUTES_READONLY, 16, 66, 66, 10),
+    dlg::AutoCheckBox("Change &Date", ATTRIBUTES_CHANGE_DATE, 90, 16, 70, 10, WS_GROUP),
+    dlg::EditText(ATTRIBUTES_DATE, 100, 28, 58, 12, ES_AUTOHSCROLL),
+    dlg::AutoCheckBox("Cu&rrent", ATTRIBUTES_CURRENT_DATE, 162, 29, 42, 10),
+    dlg::AutoCheckBox("Change &Time", ATTRIBUTES_CHANGE_TIME, 90, 46, 70, 10),
+    dlg::EditText(ATTRIBUTES_TIME, 100, 58, 58, 12, ES_AUTOHSCROLL),
+    dlg::AutoCheckBox("C&urrent", ATTRIBUTES_CURRENT_TIME, 162, 59, 42, 10),
+    dlg::DefPushButton("Ch&ange", IDOK, 20, 84, 50, 14, WS_GROUP),
+    dlg::PushButton("&Cancel", IDCANCEL, 80, 84, 50, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 140, 84, 50, 14),
+};
+constexpr DialogTemplate kAttributes{kDialogStyle | DS_CENTER, 0, 0, 210, 106, "Attributes/Date/Time of",
+                                     kAttributesItems};
+
+// Compare Directories: the mode and the old selection on the left, the criterion on the right.
+constexpr DialogItemTemplate kCompareItems[] = {
+    dlg::AutoRadioButton("&Select", COMPARE_SELECT, 8, 8, 70, 10, WS_GROUP | WS_TABSTOP),
+    dlg::AutoRadioButton("&Deselect", COMPARE_DESELECT, 8, 20, 70, 10),
+    dlg::AutoCheckBox("&Leave old selection", COMPARE_KEEP, 8, 40, 96, 10, WS_GROUP),
+    dlg::AutoRadioButton("Na&me", COMPARE_NAME, 112, 8, 76, 10, WS_GROUP | WS_TABSTOP),
+    dlg::AutoRadioButton("Compare e&xact", COMPARE_EXACT, 112, 20, 76, 10),
+    dlg::AutoRadioButton("O&lder files", COMPARE_OLDER, 112, 32, 76, 10),
+    dlg::AutoRadioButton("&Younger files", COMPARE_YOUNGER, 112, 44, 76, 10),
+    dlg::DefPushButton("&Ok", IDOK, 14, 62, 44, 14, WS_GROUP),
+    dlg::PushButton("&Cancel", IDCANCEL, 76, 62, 44, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 138, 62, 44, 14),
+};
+constexpr DialogTemplate kCompare{kDialogStyle | DS_CENTER, 0, 0, 196, 84, "Compare Directories", kCompareItems};
+
+// Search...: the beginning of a name, typed in lower case; the dialog places itself beside the
+// active panel.
+constexpr DialogItemTemplate kSearchItems[] = {
+    dlg::LText("&File", SEARCH_LABEL, 6, 8, 20, 8),
+    dlg::EditText(SEARCH_TEXT, 28, 6, 62, 12, ES_AUTOHSCROLL | ES_LOWERCASE),
+    dlg::DefPushButton("&End", IDOK, 6, 24, 40, 14, WS_GROUP),
+    dlg::PushButton("&Help", DIALOG_HELP, 50, 24, 40, 14),
+};
+constexpr DialogTemplate kSearch{kDialogStyle, 0, 0, 96, 44, "Search...", kSearchItems};
+
 const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_CHOOSE_DIRECTORY, kChooser),
     DialogResource(DIALOG_ABOUT, kAbout),
@@ -240,6 +287,9 @@ const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_FUNCTION_MENU, kFunctionMenu),
     DialogResource(DIALOG_MESSAGE, kMessage),
     DialogResource(DIALOG_PICTURE, kPicture),
+    DialogResource(DIALOG_ATTRIBUTES, kAttributes),
+    DialogResource(DIALOG_COMPARE, kCompare),
+    DialogResource(DIALOG_SEARCH, kSearch),
 };
 
 }  // namespace

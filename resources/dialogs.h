@@ -115,6 +115,36 @@ constexpr int FUNCTION_SELECTED_LABEL = 402;   // "&selected"
 constexpr int FUNCTION_ADD = 121;              // "&>>"
 constexpr int FUNCTION_REMOVE = 122;           // "&<<"
 
+// Dialog 50 "Attributes/Date/Time of": the four attributes, the date and the time.
+constexpr WORD DIALOG_ATTRIBUTES = 50;
+constexpr int ATTRIBUTES_DATE = 101;          // the date, in the order of the date settings
+constexpr int ATTRIBUTES_TIME = 102;          // the time
+constexpr int ATTRIBUTES_ARCHIVE = 151;       // "Ar&chive"
+constexpr int ATTRIBUTES_HIDDEN = 152;        // "&Hidden"
+constexpr int ATTRIBUTES_SYSTEM = 153;        // "&System"
+constexpr int ATTRIBUTES_READONLY = 154;      // "&Readonly"
+constexpr int ATTRIBUTES_CHANGE_FLAGS = 155;  // "C&hange Flags"
+constexpr int ATTRIBUTES_CHANGE_DATE = 156;   // "Change &Date"
+constexpr int ATTRIBUTES_CURRENT_DATE = 157;  // "Cu&rrent"
+constexpr int ATTRIBUTES_CHANGE_TIME = 158;   // "Change &Time"
+constexpr int ATTRIBUTES_CURRENT_TIME = 159;  // "C&urrent"
+constexpr int ATTRIBUTES_FILE = 401;          // "File"
+
+// Dialog 64 "Compare Directories": select or deselect, keep the old selection, the criterion.
+constexpr WORD DIALOG_COMPARE = 64;
+constexpr int COMPARE_SELECT = 201;    // "&Select"
+constexpr int COMPARE_DESELECT = 202;  // "&Deselect"
+constexpr int COMPARE_NAME = 203;      // "Na&me"
+constexpr int COMPARE_EXACT = 204;     // "Compare e&xact"
+constexpr int COMPARE_OLDER = 205;     // "O&lder files"
+constexpr int COMPARE_YOUNGER = 206;   // "&Younger files"
+constexpr int COMPARE_KEEP = 151;      // "&Leave old selection"
+
+// Dialog 68 "Search...": the beginning of a name, searched in the active panel as it is typed.
+constexpr WORD DIALOG_SEARCH = 68;
+constexpr int SEARCH_TEXT = 101;
+constexpr int SEARCH_LABEL = 401;  // "&File"
+
 // The Help button of every dialog.
 constexpr int DIALOG_HELP = 129;
 

@@ -40,5 +40,14 @@ constexpr DWORD COPY_TREE_HELP_CONTEXT = 224;
 constexpr DWORD MOVE_TREE_HELP_CONTEXT = 225;
 constexpr DWORD CREATE_DIRECTORY_HELP_CONTEXT = 241;
 
+// The Help button of the attribute dialog.
+constexpr DWORD ATTRIBUTES_HELP_CONTEXT = 229;
+
+// The Help button of the compare dialog.
+constexpr DWORD COMPARE_HELP_CONTEXT = 243;
+
+// The Help button of the search dialog.
+constexpr DWORD SEARCH_HELP_CONTEXT = 291;
+
 // The Help button of the confirmation dialog opens the message's number plus this.
 constexpr DWORD MESSAGE_HELP_OFFSET = 888;

@@ -6,7 +6,11 @@
 #include "core/menu_info.h"
 #include "core/panel_messages.h"
 #include "core/shared_ops.h"
+#include "fileops/attributes_dialog.h"
+#include "fileops/compare_dialog.h"
+#include "panels/list_search.h"
 #include "panels/panel_window.h"
+#include "panels/sort_filter.h"
 #include "resources/command_ids.h"
 #include "resources/help_ids.h"
 #include "resources/string_ids.h"
@@ -78,28 +82,28 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_DISK_INFO:
     case CMD_SYSTEM_INFO: ShowReport(frame, command); break;
     case CMD_FUNCTIONS_MENU: ModifyFunctionMenu(frame); break;
-
-    // Commands whose dialogs and operations are not built yet: they do nothing.
-    case CMD_SEARCH:
-    case CMD_DELETE:
-    case CMD_COPY_TREE:
-    case CMD_MOVE_TREE:
-    case CMD_DELETE_TREE:
-    case CMD_CHANGE_FLAGS:
-    case CMD_WIPE:
-    case CMD_CREATE_DIRECTORY:
-    case CMD_RENAME_DIRECTORY:
-    case CMD_COMPARE:
-    case CMD_FILE_FIND:
+    case CMD_CHANGE_FLAGS: ChangeAttributesCommand(frame); break;
+    case CMD_COMPARE: CompareCommand(frame); break;
+    case CMD_SEARCH: SearchCommand(frame); break;
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
     case CMD_SORT_SIZE:
     case CMD_SORT_DATE:
     case CMD_UNSORTED:
-    case CMD_DESCENDING:
+    case CMD_DESCENDING: SortCommand(command); break;
     case CMD_NO_FILTER:
     case CMD_PROGRAMS_FILTER:
-    case CMD_TEMPLATE_FILTER: break;
+    case CMD_TEMPLATE_FILTER: FilterCommand(frame, command); break;
+
+    // Commands whose dialogs and operations are not built yet: they do nothing.
+    case CMD_DELETE:
+    case CMD_COPY_TREE:
+    case CMD_MOVE_TREE:
+    case CMD_DELETE_TREE:
+    case CMD_WIPE:
+    case CMD_CREATE_DIRECTORY:
+    case CMD_RENAME_DIRECTORY:
+    case CMD_FILE_FIND: break;
 
     // The entries of the MDI window list, and ids the program does not know.
     default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;

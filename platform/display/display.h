@@ -98,6 +98,9 @@ public:
     // The host window's title: the caption of the program's main window (ANSI). Called often; a
     // display acts only on a change.
     virtual void setTitle(const std::string& ansi) = 0;
+    // Brings the host window to the front of the other programs' windows (restoring it when it
+    // is minimised); a display without a host window does nothing.
+    virtual void raise() {}
 
     // The other programs' windows of the window system the host window lives in, where the
     // display can read them (the SDL display on X11); null otherwise.

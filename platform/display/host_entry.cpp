@@ -23,4 +23,8 @@ void removeDisplay() { installDisplay(nullptr); }
 
 bool writeScreenshot(const std::string& path) { return writePng(screenSurface(), path); }
 
+void raiseHostWindow() {
+    if (Display* d = currentDisplay()) d->raise();
+}
+
 }  // namespace host

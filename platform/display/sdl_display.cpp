@@ -438,6 +438,12 @@ std::unique_ptr<HostDesktop> SdlDisplay::openHostDesktop() {
     return openX11Desktop(nullptr, own, error);
 }
 
+void SdlDisplay::raise() {
+    State& s = *state_;
+    if (s.minimized) setMinimized(false);
+    SDL_RaiseWindow(s.window);
+}
+
 void SdlDisplay::setMinimized(bool minimized) {
     State& s = *state_;
     if (minimized == s.minimized) return;

@@ -25,6 +25,7 @@ public:
     void setClipboardText(const std::string& ansi) override;
     void setMinimized(bool minimized) override;
     void setTitle(const std::string& ansi) override;
+    void raise() override;
     // The X server's desktop when SDL runs on X11; null on other video drivers.
     std::unique_ptr<HostDesktop> openHostDesktop() override;
 

@@ -50,7 +50,9 @@ public:
                 group.push_back(i);
             }
         }
-        for (auto& [name, group] : contested) {
+        for (auto& contest : contested) {
+            const auto* name = contest.first;
+            std::vector<size_t>& group = contest.second;  // a plain reference: lambdas capture it
             std::sort(group.begin(), group.end(), [&](size_t a, size_t b) { return older(a, b, group); });
             taken_[*name] = group.front();
             give(group.front(), *name, choice);
@@ -116,15 +118,31 @@ std::string_view handedOutName(const HandedOutNames& names, size_t index) {
 }  // namespace
 
 const NameEntry* NameTable::find(std::string_view dosName) const {
-    const auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
-                                     [](const NameEntry& e, std::string_view n) { return e.dosName < n; });
-    return it != entries.end() && it->dosName == dosName ? &*it : nullptr;
+    auto it = std::lower_bound(entries.begin(), entries.end(), dosName,
+                               [](const NameEntry& e, std::string_view n) { return e.dosName < n; });
+    // A removed entry may stand before a new one of the same name.
+    for (; it != entries.end() && it->dosName == dosName; ++it)
+        if (!it->removed) return &*it;
+    return nullptr;
+}
+
+void NameTable::remove(NameEntry& entry) {
+    if (entry.removed) return;
+    entry.removed = true;
+    ++removedCount;
+}
+
+void NameTable::compact() {
+    if (removedCount == 0) return;
+    std::erase_if(entries, [](const NameEntry& e) { return e.removed; });
+    removedCount = 0;
 }
 
 HandedOutNames handedOutNames(const NameTable& table) {
     std::vector<const NameEntry*> byHost;
     byHost.reserve(table.entries.size());
-    for (const NameEntry& e : table.entries) byHost.push_back(&e);
+    for (const NameEntry& e : table.entries)
+        if (!e.removed) byHost.push_back(&e);
     std::sort(byHost.begin(), byHost.end(),
               [](const NameEntry* a, const NameEntry* b) { return a->hostName < b->hostName; });
     HandedOutNames out;

@@ -38,13 +38,24 @@ struct NameEntry {
     NameChoice choice = OWN_NAME;
     std::string dosName;
     std::string hostName;
+    // The host entry went: the entry stays in its place, unseen, until the table is compacted, so
+    // that removing many files from a big directory does not move the rest for each one.
+    bool removed = false;
 };
 
 struct NameTable {
-    std::vector<NameEntry> entries;  // in DOS name order
+    std::vector<NameEntry> entries;  // in DOS name order; the removed ones among them
+    size_t removedCount = 0;
 
     // The entry of an upper-case DOS name, or null.
     const NameEntry* find(std::string_view dosName) const;
+    NameEntry* find(std::string_view dosName) {
+        return const_cast<NameEntry*>(static_cast<const NameTable&>(*this).find(dosName));
+    }
+    // Marks the entry removed.
+    void remove(NameEntry& entry);
+    // Takes the removed entries out.
+    void compact();
 };
 
 // The names a directory's table handed out, kept compactly for the rest of the run: the host

@@ -180,6 +180,20 @@ void markStale(const struct stat& st) {
 
 bool byDosName(const NameEntry& a, const NameEntry& b) { return a.dosName < b.dosName; }
 
+// The live entry of a host name. Its DOS name is nearly always its own name or one of its first
+// alias candidates, each found in one step; the others are looked for one by one.
+NameEntry* entryOfHostName(NameTable& table, const std::string& hostName) {
+    for (NameChoice choice = OWN_NAME; choice <= 3; ++choice) {
+        const std::string dosName = nameOfChoice(hostName, choice);
+        if (dosName.empty()) continue;
+        NameEntry* entry = table.find(dosName);
+        if (entry && entry->hostName == hostName) return entry;
+    }
+    for (NameEntry& e : table.entries)
+        if (!e.removed && e.hostName == hostName) return &e;
+    return nullptr;
+}
+
 // A racy table lacks `dosName`: whether to read the directory again. Yes when a host entry of
 // that name exists as DOS writes it or as this layer creates it, or when the table is older than
 // the interval; otherwise the table is trusted, so that a copy that looks for each new name in a
@@ -222,6 +236,11 @@ const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, st
 std::shared_ptr<const NameTable> currentNameTable(int dirFd) {
     CachedTable* entry = tableOf(dirFd);
     if (entry && entry->racy()) entry = reread(dirFd);
+    // A search walks the entries by position: it gets them without the removed ones.
+    if (entry && entry->table->removedCount > 0) {
+        if (entry->table.use_count() > 1) entry->table = std::make_shared<NameTable>(*entry->table);
+        entry->table->compact();
+    }
     return entry ? entry->table : nullptr;
 }
 
@@ -258,17 +277,9 @@ void noteRemoved(int dirFd, const std::string& hostName) {
     if (::fstat(dirFd, &st) != 0) return;
     NameTable* table = editable(dirFd, st);
     if (!table) return;
-    // A host name that is its own DOS name is usually found by that name; others are looked for
-    // one by one.
-    if (const std::optional<std::string> dosName = exactDosName(hostName)) {
-        const auto at = std::lower_bound(table->entries.begin(), table->entries.end(), *dosName,
-                                         [](const NameEntry& e, const std::string& n) { return e.dosName < n; });
-        if (at != table->entries.end() && at->hostName == hostName) {
-            table->entries.erase(at);
-            return;
-        }
-    }
-    std::erase_if(table->entries, [&](const NameEntry& e) { return e.hostName == hostName; });
+    if (NameEntry* entry = entryOfHostName(*table, hostName)) table->remove(*entry);
+    // Compacting once half the entries went keeps a removal's cost constant on average.
+    if (table->removedCount > table->entries.size() / 2) table->compact();
 }
 
 }  // namespace dos

@@ -27,6 +27,8 @@ constexpr WORD kEntryFailed = 20;
 
 std::string searchFolderOverride;
 
+}  // namespace
+
 std::string programFolder() {
     char path[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -55,8 +57,6 @@ std::optional<std::string> findInFolder(const std::string& folder, const std::st
     closedir(dir);
     return found;
 }
-
-}  // namespace
 
 std::string moduleSearchFolder() { return searchFolderOverride.empty() ? programFolder() : searchFolderOverride; }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "platform/kernel/charset.h"
 #include "platform/kernel/profile_disk.h"
@@ -136,18 +138,23 @@ UINT readInt(const std::optional<Location>& where, LPCSTR section, LPCSTR key, i
 
 BOOL writeString(const std::optional<Location>& where, LPCSTR section, LPCSTR key, LPCSTR value) {
     if (!section || !writable(section, key, value)) return FALSE;
-    const std::optional<Place> place = placeOf(where, Use::Write);
+    std::optional<Place> place = placeOf(where, Use::Write);
     if (!place) return FALSE;
-    const std::string_view sectionName = trimmed(section);
-    const std::string_view keyName = key ? trimmed(key) : std::string_view();
-    return updateFile(*place,
-                      [&](IniFile& file) {
-                          if (!key) file.removeSection(sectionName);
-                          else if (!value) file.removeKey(sectionName, keyName);
-                          else file.setValue(sectionName, keyName, value);
-                      })
-               ? TRUE
-               : FALSE;
+    // The edit keeps its own copies: a gathered one runs after the caller's buffers are gone.
+    const std::string sectionName(trimmed(section));
+    std::optional<std::string> keyName, text;
+    if (key) keyName = std::string(trimmed(key));
+    if (value) text = value;
+    std::function<void(IniFile&)> edit = [sectionName, keyName, text](IniFile& file) {
+        if (!keyName) file.removeSection(sectionName);
+        else if (!text) file.removeKey(sectionName, *keyName);
+        else file.setValue(sectionName, *keyName, *text);
+    };
+    if (gathering()) {
+        queueUpdate(std::move(*place), std::move(edit));
+        return TRUE;
+    }
+    return updateFile(*place, edit) ? TRUE : FALSE;
 }
 
 }  // namespace
@@ -174,10 +181,11 @@ int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buffer, int
     return profile::readString(profile::winIni(), section, key, deflt, buffer, size);
 }
 
-// Changes WIN.INI atomically under the writers' lock, creating it and its folder when needed. All
-// three null (Windows' flush of its cache) does nothing: every write is on disk already.
+// Changes WIN.INI atomically under the writers' lock, creating it and its folder when needed;
+// while a message is dispatched the change is gathered (profile_store.h). All three null writes
+// every gathered change now, as Windows flushes its cache.
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
-    if (!section && !key && !value) return TRUE;
+    if (!section && !key && !value) return profile::flushUpdates() ? TRUE : FALSE;
     return profile::writeString(profile::winIni(), section, key, value);
 }
 
@@ -191,9 +199,10 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buff
     return profile::readString(profile::privateProfile(file), section, key, deflt, buffer, size);
 }
 
-// Changes a private profile atomically under the writers' lock; FALSE when its name cannot be
-// reached or the write fails. All three null (Windows' flush of its cache) makes sure the file
-// exists at the place its name stands for, creating it empty; FALSE when it cannot.
+// Changes a private profile atomically under the writers' lock (gathered while a message is
+// dispatched); FALSE when its name cannot be reached or the write fails. All three null (Windows'
+// flush of its cache) writes the file's gathered changes and makes sure it exists at the place
+// its name stands for, creating it empty; FALSE when it cannot.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
     const std::optional<profile::Location> where = profile::privateProfile(file);
     if (!section && !key && !value) {

@@ -27,4 +27,21 @@ bool updateFile(const Place& place, const std::function<void(IniFile&)>& edit);
 // created.
 bool ensureFile(const Place& place);
 
+// Gathered writes. While a message is dispatched (see beginGathering), updates are kept in order
+// instead of being written one by one, and each file's updates reach the disk together in one
+// locked, atomic write at the next flush: when the outermost dispatch ends, when a loop waits for
+// input, before a program is started, when the file is read or made sure of, and when the process
+// ends. So saving many keys at once (the settings at the end of a run) costs one write per file.
+
+// Keeps `edit` for the file at `place`, to be applied at the next flush.
+void queueUpdate(Place place, std::function<void(IniFile&)> edit);
+// True while updates are being gathered.
+bool gathering();
+// Starts and ends a stretch of gathering; the end of the outermost one flushes.
+void beginGathering();
+void endGathering();
+// Writes every file's gathered updates. False when a file could not be written; such a file is
+// named on standard error, since the caller of the write was told it succeeded.
+bool flushUpdates();
+
 }  // namespace profile

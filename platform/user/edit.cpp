@@ -1,4 +1,4 @@
-// The EDIT control: a single-line edit field.
+// The EDIT control: a single-line edit field (a multi-line one is edit_multiline.cpp's).
 //
 // What it does: typing (WM_CHAR) with ES_UPPERCASE / ES_LOWERCASE, the text limit (EM_LIMITTEXT,
 // 30000 at first; typing beyond it beeps and sends EN_MAXTEXT), ES_AUTOHSCROLL (the text scrolls
@@ -7,8 +7,9 @@
 // Delete, Left/Right/Home/End with Shift extending the selection and Ctrl moving by words; the
 // mouse (click, Shift+click, drag with capture, double click on a word); Cut/Copy/Paste through
 // the display's clipboard with Ctrl+X/C/V, Shift+Del, Ctrl+Ins and Shift+Ins and WM_CUT, WM_COPY,
-// WM_PASTE, WM_CLEAR; EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE, EN_CHANGE, EN_MAXTEXT.
-// What it does not: multiple lines, undo, centred or right-aligned text.
+// WM_PASTE, WM_CLEAR; undo of the last change (Ctrl+Z, WM_UNDO, EM_UNDO); EN_SETFOCUS,
+// EN_KILLFOCUS, EN_UPDATE, EN_CHANGE, EN_MAXTEXT.
+// What it does not: centred or right-aligned text.
 //
 // Every text that enters the field (typed, pasted, EM_REPLACESEL, WM_SETTEXT) takes the case of
 // its style. A text change sends EN_UPDATE, repaints, then sends EN_CHANGE; WM_SETTEXT also
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "platform/display/display.h"
+#include "platform/user/edit_common.h"
+#include "platform/user/edit_multiline.h"
 #include "platform/user/edit_text.h"
 #include "platform/user/editlist_host.h"
 #include "platform/user/hooks.h"
@@ -32,7 +35,6 @@ namespace user {
 
 namespace {
 
-using controls::ControlState;
 using controls::notifyParent;
 
 constexpr size_t kDefaultLimit = 30000;
@@ -45,20 +47,12 @@ enum class Source { User, Program };
 // What a client x stands for: the nearest boundary between characters, or the character under it.
 enum class Hit { Boundary, Character };
 
-struct Edit : ControlState {
-    using ControlState::ControlState;
+struct Edit : edit::EditCommon {
+    using EditCommon::EditCommon;
 
-    DWORD style = 0;
-    edit::EditText t;
     size_t limit = kDefaultLimit;
     size_t first = 0;  // the first character shown
-    bool modified = false;
-    bool focused = false;
-    bool tracking = false;  // the left button went down in the field and has not come up
-    HFONT font;
-    int fontHeight = 16;
 
-    bool readOnly() const { return (style & ES_READONLY) != 0; }
     bool password() const { return (style & ES_PASSWORD) != 0; }
     std::string shown() const { return password() ? std::string(t.text.size(), '*') : t.text; }
 
@@ -70,31 +64,28 @@ struct Edit : ControlState {
     bool fits(const std::string& text) const;
     size_t indexAt(int x, Hit hit) const;
     void keepCaretVisible();
-    void placeCaret();
-    void repaint();
+    void placeCaret() override;
+    void repaint() override;
 
     // --- changes
     bool insert(std::string text, Source source);
     void textChanged();
     void selectionChanged();
-    void copy();
-    void paste();
-    void clear();
-    void cut();
+    void copy() override;
+    void paste() override;
+    void clear() override;
+    void cut() override;
+    void undo() override;
 
     // --- messages
     LRESULT onCreate(const CREATESTRUCT* cs);
     void onPaint();
-    void onSetFocus();
-    void onKillFocus();
     void onChar(BYTE ch);
     void onKeyDown(int vk);
     void onButtonDown(POINT p, bool extend);
     void onDoubleClick(POINT p);
     void onMouseMove(POINT p);
-    void onButtonUp();
     LRESULT onSetText(LPCSTR text);
-    LRESULT onGetText(WPARAM size, LPSTR buffer) const;
     LRESULT onSetSel(WPARAM noScroll, LPARAM range);
     LRESULT onReplaceSel(LPCSTR text);
     void onSetFont(HFONT newFont, bool redraw);
@@ -255,6 +246,10 @@ void Edit::cut() {
     clear();
 }
 
+void Edit::undo() {
+    if (!readOnly() && t.undo()) textChanged();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Messages
 
@@ -303,31 +298,12 @@ void Edit::onPaint() {
     EndPaint(hwnd, &ps);
 }
 
-void Edit::onSetFocus() {
-    focused = true;
-    CreateCaret(hwnd, HBITMAP(), 0, fontHeight);
-    placeCaret();
-    ShowCaret(hwnd);
-    if (t.hasSelection() && !(style & ES_NOHIDESEL)) repaint();
-    notifyParent(hwnd, EN_SETFOCUS);
-}
-
-void Edit::onKillFocus() {
-    focused = false;
-    if (tracking) {
-        tracking = false;
-        if (GetCapture() == hwnd) ReleaseCapture();
-    }
-    DestroyCaret();
-    if (t.hasSelection() && !(style & ES_NOHIDESEL)) repaint();
-    notifyParent(hwnd, EN_KILLFOCUS);
-}
-
 void Edit::onChar(BYTE ch) {
     switch (ch) {
     case 3: copy(); return;    // Ctrl+C
     case 22: paste(); return;  // Ctrl+V
     case 24: cut(); return;    // Ctrl+X
+    case 26: undo(); return;   // Ctrl+Z
     case 8:                    // Backspace
         if (!readOnly() && t.deleteBackward()) textChanged();
         return;
@@ -409,16 +385,10 @@ void Edit::onMouseMove(POINT p) {
     selectionChanged();
 }
 
-void Edit::onButtonUp() {
-    if (!tracking) return;
-    tracking = false;
-    if (GetCapture() == hwnd) ReleaseCapture();
-}
-
 LRESULT Edit::onSetText(LPCSTR text) {
-    t.text = text ? text : "";
-    edit::applyCase(t.text, style);
-    t.anchor = t.caret = 0;
+    std::string s = text ? text : "";
+    edit::applyCase(s, style);
+    t.reset(std::move(s));
     first = 0;
     notifyParent(hwnd, EN_UPDATE);
     if (destroyed) return TRUE;
@@ -426,14 +396,6 @@ LRESULT Edit::onSetText(LPCSTR text) {
     notifyParent(hwnd, EN_CHANGE);
     if (!destroyed) modified = false;
     return TRUE;
-}
-
-LRESULT Edit::onGetText(WPARAM size, LPSTR buffer) const {
-    if (!buffer || size == 0) return 0;
-    size_t n = std::min(t.text.size(), static_cast<size_t>(size) - 1);
-    std::memcpy(buffer, t.text.data(), n);
-    buffer[n] = 0;
-    return static_cast<LRESULT>(n);
 }
 
 LRESULT Edit::onSetSel(WPARAM noScroll, LPARAM range) {
@@ -467,45 +429,36 @@ void Edit::onSetFont(HFONT newFont, bool redraw) {
 
 LRESULT handle(Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND h = e.hwnd;
+    if (LRESULT result; e.handleCommon(message, wParam, lParam, result)) return result;
     switch (message) {
     case WM_CREATE: return e.onCreate(reinterpret_cast<const CREATESTRUCT*>(lParam));
     case WM_PAINT: e.onPaint(); return 0;
-    case WM_ERASEBKGND: return 1;  // WM_PAINT fills with the WM_CTLCOLOR brush
     case WM_SIZE: e.repaint(); return 0;
-    case WM_ENABLE: InvalidateRect(h, nullptr, FALSE); return 0;
-    case WM_SETFOCUS: e.onSetFocus(); return 0;
-    case WM_KILLFOCUS: e.onKillFocus(); return 0;
     case WM_GETDLGCODE: return kDialogCode;
     case WM_CHAR: e.onChar(static_cast<BYTE>(wParam)); return 0;
     case WM_KEYDOWN: e.onKeyDown(static_cast<int>(wParam)); return 0;
     case WM_LBUTTONDOWN: e.onButtonDown(MAKEPOINT(lParam), (wParam & MK_SHIFT) != 0); return 0;
     case WM_LBUTTONDBLCLK: e.onDoubleClick(MAKEPOINT(lParam)); return 0;
     case WM_MOUSEMOVE: e.onMouseMove(MAKEPOINT(lParam)); return 0;
-    case WM_LBUTTONUP: e.onButtonUp(); return 0;
-    case WM_CANCELMODE: e.onButtonUp(); return 0;
     case WM_SETTEXT: return e.onSetText(reinterpret_cast<LPCSTR>(lParam));
-    case WM_GETTEXT: return e.onGetText(wParam, reinterpret_cast<LPSTR>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(e.t.text.size());
     case WM_SETFONT: e.onSetFont(HFONT(static_cast<WORD>(wParam)), lParam != 0); return 0;
-    case WM_GETFONT: return e.font.value;
-    case WM_CUT: e.cut(); return 0;
-    case WM_COPY: e.copy(); return 0;
-    case WM_PASTE: e.paste(); return 0;
-    case WM_CLEAR: e.clear(); return 0;
     case EM_GETSEL: return MAKELONG(static_cast<WORD>(e.t.selStart()), static_cast<WORD>(e.t.selEnd()));
     case EM_SETSEL: return e.onSetSel(wParam, lParam);
     case EM_REPLACESEL: return e.onReplaceSel(reinterpret_cast<LPCSTR>(lParam));
-    case EM_GETMODIFY: return e.modified ? TRUE : FALSE;
-    case EM_SETMODIFY: e.modified = wParam != 0; return 0;
     case EM_LIMITTEXT: e.setLimit(wParam); return 0;
-    case WM_NCDESTROY:
-        if (GetCapture() == h) ReleaseCapture();
-        return DefWindowProc(h, message, wParam, lParam);
     default: return DefWindowProc(h, message, wParam, lParam);
     }
 }
 
+// Whether the field has many lines: the style it is created with decides it for its life.
+bool multiline(HWND hwnd, UINT message, LPARAM lParam) {
+    DWORD style = message == WM_NCCREATE ? static_cast<DWORD>(reinterpret_cast<const CREATESTRUCT*>(lParam)->style)
+                                         : static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    return (style & ES_MULTILINE) != 0;
+}
+
 LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (multiline(hwnd, message, lParam)) return multilineEditProc(hwnd, message, wParam, lParam);
     if (message == WM_NCCREATE) {
         controls::attachState(hwnd, std::make_unique<Edit>(hwnd));
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -516,6 +469,7 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // "dump windows": the selection and the modified flag (the text is the window's text).
 std::string dumpEdit(HWND hwnd) {
+    if (GetWindowLong(hwnd, GWL_STYLE) & ES_MULTILINE) return dumpMultilineEdit(hwnd);
     auto* e = static_cast<Edit*>(controls::findState(hwnd));
     if (!e) return {};
     char line[64];

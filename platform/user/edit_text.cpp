@@ -2,6 +2,7 @@
 #include "platform/user/edit_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/win16/charset.h"
 #include "platform/win16/editlist.h"
@@ -10,14 +11,53 @@ namespace user::edit {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Line ends of a multi-line field part words as blanks do.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
+void EditText::change(size_t from, size_t to, std::string_view insert) {
+    // Typing goes on where the last insertion ended: one change to undo, as the user sees it.
+    bool continues =
+        canUndo && from == to && last.at + last.inserted.size() == from && !last.inserted.empty() && !insert.empty();
+    if (continues) {
+        last.inserted.append(insert);
+    } else if (from == to && insert.empty()) {
+        return;
+    } else if (canUndo && insert.empty() && last.inserted.empty() && to == last.at) {
+        // Backspace after Backspace: the removed run grows to the left.
+        last.removed.insert(0, text, from, to - from);
+        last.at = from;
+    } else if (canUndo && insert.empty() && last.inserted.empty() && from == last.at) {
+        last.removed.append(text, from, to - from);  // Delete after Delete
+    } else {
+        last = Change{from, text.substr(from, to - from), std::string(insert)};
+    }
+    canUndo = true;
+    text.replace(from, to - from, insert);
+}
+
 void EditText::replaceSelection(std::string_view insert) {
     size_t start = selStart();
-    text.replace(start, selEnd() - start, insert);
+    change(start, selEnd(), insert);
     anchor = caret = start + insert.size();
+}
+
+void EditText::reset(std::string newText) {
+    text = std::move(newText);
+    anchor = caret = 0;
+    last = Change{};
+    canUndo = false;
+}
+
+bool EditText::undo() {
+    if (!canUndo) return false;
+    Change inverse{last.at, last.inserted, last.removed};
+    text.replace(last.at, last.inserted.size(), last.removed);
+    anchor = last.at;
+    caret = last.at + last.removed.size();
+    last = std::move(inverse);
+    return true;
 }
 
 void EditText::select(int start, int end) {
@@ -43,8 +83,10 @@ bool EditText::deleteBackward() {
         return true;
     }
     if (caret == 0) return false;
-    text.erase(caret - 1, 1);
-    anchor = --caret;
+    // A line break of a multi-line field ("\r\n") goes as one.
+    size_t from = caret >= 2 && text.compare(caret - 2, 2, "\r\n") == 0 ? caret - 2 : caret - 1;
+    change(from, caret, {});
+    anchor = caret = from;
     return true;
 }
 
@@ -54,7 +96,8 @@ bool EditText::deleteForward() {
         return true;
     }
     if (caret >= text.size()) return false;
-    text.erase(caret, 1);
+    size_t to = text.compare(caret, 2, "\r\n") == 0 ? caret + 2 : caret + 1;
+    change(caret, to, {});
     anchor = caret;
     return true;
 }
@@ -87,6 +130,14 @@ void applyCase(std::string& text, DWORD style) {
     if (text.empty()) return;
     if (style & ES_UPPERCASE) AnsiUpperBuff(text.data(), static_cast<UINT>(text.size()));
     else if (style & ES_LOWERCASE) AnsiLowerBuff(text.data(), static_cast<UINT>(text.size()));
+}
+
+LRESULT copyText(const std::string& text, WPARAM size, LPSTR buffer) {
+    if (!buffer || size == 0) return 0;
+    size_t n = std::min(text.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return static_cast<LRESULT>(n);
 }
 
 std::string firstLine(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "platform/display/display.h"
 #include "platform/display/headless_display.h"
 #include "platform/gdi/surface.h"
+#include "platform/kernel/profile_store.h"
 #include "platform/user/desktop_mirror.h"
 #include "platform/user/idle_pollers.h"
 #include "platform/user/internal.h"
@@ -98,8 +99,10 @@ void noteTaken(const MSG& m) {
     state().messagePos = m.pt;
 }
 
-// Nothing is there: show the screen and wait for input or the next timer.
+// Nothing is there: write the gathered profile changes, show the screen and wait for input or
+// the next timer.
 void waitForMessage() {
+    profile::flushUpdates();
     present(true);
     Display* d = currentDisplay();
     if (state().runEnded) {
@@ -265,6 +268,12 @@ void PostQuitMessage(int exitCode) {
 
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg) return 0;
+    // Profile writes made while the message is handled reach the disk together when the
+    // outermost dispatch ends.
+    struct Gathering {
+        Gathering() { profile::beginGathering(); }
+        ~Gathering() { profile::endGathering(); }
+    } gathering;
     if (msg->message == WM_TIMER && msg->lParam) {
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
         proc(msg->hwnd, WM_TIMER, static_cast<UINT>(msg->wParam), GetTickCount());

@@ -22,6 +22,7 @@
 #include <new>
 
 #include "platform/kernel/charset.h"
+#include "platform/kernel/profile_store.h"
 #include "platform/user/desktop_mirror.h"
 #include "platform/kernel/unique_fd.h"
 #include "platform/user/idle_pollers.h"
@@ -124,9 +125,9 @@ constexpr int kAboveFixed = 10;
     failChild(kReportFd);
 }
 
-// Starts the plan's program in its folder with standard input from /dev/null, standard output
-// and error inherited, no other descriptor of ours, default signal handling and no blocked
-// signals. Every failure, a failed exec too, is known here.
+// Starts the plan's program in its folder with standard input from /dev/null (or the plan's
+// input), standard output and error inherited, no other descriptor of ours, default signal
+// handling and no blocked signals. Every failure, a failed exec too, is known here.
 bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
     std::vector<char*> argv;
     for (const std::string& word : plan.argv) argv.push_back(const_cast<char*>(word.c_str()));
@@ -140,7 +141,7 @@ bool spawnProgram(const LaunchPlan& plan, pid_t& pid, UINT& error) {
     const kernel::UniqueFd reading(pipeFds[0]);
     kernel::UniqueFd writing(pipeFds[1]);
     const ChildSetup setup{argv.data(),  plan.executable.c_str(), plan.program ? plan.program.get() : -1,
-                           plan.script,  plan.folder.get(),       input.get(),
+                           plan.script,  plan.folder.get(),       plan.input ? plan.input.get() : input.get(),
                            writing.get()};
     pid = ::fork();
     if (pid < 0) {
@@ -233,6 +234,7 @@ void pollStartedPrograms() {
 
 UINT WinExec(LPCSTR commandLine, UINT showCommand) {
     try {
+        profile::flushUpdates();  // the program may read the settings files
         return user::startProgram(commandLine, showCommand);
     } catch (const std::bad_alloc&) {
         return user::kExecOutOfMemory;

@@ -15,6 +15,8 @@
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/charset.h"
 #include "platform/kernel/command_line.h"
+#include "platform/user/companion_programs.h"
+#include "platform/user/dosbox_start.h"
 #include "platform/win16/profile.h"
 
 namespace user {
@@ -31,6 +33,7 @@ enum class DosEntry {
     Unreachable,  // its directory (or drive) does not exist, or it is no DOS name
     NotRunnable,  // a directory, a file without execute permission, a link out of the drive
     Batch,        // a .bat file
+    DosProgram,   // a DOS program or batch file, for the DOS emulator
 };
 
 bool hostEntryExists(const std::string& hostPath) {
@@ -79,6 +82,10 @@ bool dosExecutable(const std::string& program, LaunchPlan& plan, DosEntry& seen)
     if (error) {
         seen = DosEntry::Unreachable;
     } else if (entry.kind != HostEntry::Kind::Missing) {
+        if (isDosProgramEntry(entry, program)) {
+            seen = DosEntry::DosProgram;
+            return false;
+        }
         if (ext == "bat") {
             seen = DosEntry::Batch;
             return false;
@@ -112,6 +119,7 @@ std::vector<std::string> programsEntry(const std::string& program) {
         std::vector<std::string> words = cmdline::splitHostCommand(value.data());
         if (!words.empty()) return words;
     }
+    if (std::vector<std::string> companion = companionProgramCommand(program); !companion.empty()) return companion;
     for (const auto& [dosName, hostCommand] : defaultHostCommands()) {
         if (cmdline::sameFileName(dosName, program)) return cmdline::splitHostCommand(hostCommand);
     }
@@ -230,6 +238,7 @@ UINT failureFor(DosEntry seen, bool bare) {
     case DosEntry::NotRunnable: return kExecAccessDenied;
     case DosEntry::Batch: return kExecInvalidExe;
     case DosEntry::Unreachable: return bare ? kExecFileNotFound : kExecPathNotFound;
+    case DosEntry::DosProgram:
     case DosEntry::Missing: break;
     }
     return kExecFileNotFound;
@@ -273,6 +282,8 @@ bool planLaunch(std::string_view oemCommandLine, LaunchPlan& plan, UINT& error) 
     } else if (std::vector<std::string> command = programsEntry(line.program); !command.empty()) {
         if (!hostExecutable(command.front(), plan, error)) return false;
         plan.argv = std::move(command);
+    } else if (seen == DosEntry::DosProgram) {
+        return planDosBoxStart(line, plan, error);
     } else {
         const bool bare = cmdline::isBareName(line.program);
         std::string name = cmdline::hostProgramName(line.program);

@@ -44,6 +44,7 @@ struct LaunchPlan {
     std::string workingFolder;      // host folder of the current DOS directory
     kernel::UniqueFd folder;        // that folder, opened through the confined walk: the program starts in it
     std::vector<NamedEntry> named;  // the arguments that are host paths of drive entries
+    kernel::UniqueFd input;         // the program's standard input; /dev/null when empty
 };
 
 // A host command for a DOS program name that WIN.INI [Programs] does not name (the host entry
@@ -53,10 +54,12 @@ void setDefaultHostCommand(const std::string& dosName, const std::string& hostCo
 // Builds the plan for `oemCommandLine`. The program is, in this order:
 //  1. the DOS path of a host executable (relative to the current DOS directory); a name ending
 //     in .exe, .com or .pif may also stand for the host executable of that name without the
-//     extension. A .bat file is never run: no command interpreter exists to run it.
+//     extension. A DOS program (dos_program.h) is no host executable: when [Programs] (step 2)
+//     does not name it, it runs in the DOS emulator (dosbox_start.h), arguments and all.
 //  2. the entry of WIN.INI [Programs] whose key has the program's file name (letter case aside;
 //     the key may carry a path): a host command, a program with fixed arguments; without such an
-//     entry, a default the host set with setDefaultHostCommand. A command's program written as
+//     entry, a companion program in the program's folder (companion_programs.h: notiz.exe), else
+//     a default the host set with setDefaultHostCommand. A command's program written as
 //     a relative path is looked for below the current DOS directory, never through a link and
 //     never above it.
 //  3. for a name without drive and directory, the host program of the name without extension,

@@ -1,24 +1,27 @@
 // The EDIT and LISTBOX controls: styles, messages, notifications and owner-draw records.
 //
-// Our EDIT class is a single-line edit field; our LISTBOX class is a single-column list with
-// fixed-height rows, plain or owner-drawn. Both talk to their parent as Windows 3.x controls do:
-// notifications in WM_COMMAND (wParam = control id, lParam = MAKELONG(control, code)), colours
-// through WM_CTLCOLOR, owner drawing through WM_MEASUREITEM and WM_DRAWITEM (declared in user.h).
-// Messages are numbered as in Windows 3.x (WM_USER based), not as in Win32.
+// Our EDIT class is a single-line edit field or, with ES_MULTILINE, a multi-line one; our LISTBOX class is a
+// single-column list with fixed-height rows, plain or owner-drawn. Both talk to their parent as Windows 3.x controls
+// do: notifications in WM_COMMAND (wParam = control id, lParam = MAKELONG(control, code)), colours through WM_CTLCOLOR,
+// owner drawing through WM_MEASUREITEM and WM_DRAWITEM (declared in user.h). Messages are numbered as in Windows 3.x
+// (WM_USER based), not as in Win32.
 #pragma once
 
 #include "platform/win16/controls.h"
 #include "platform/win16/user.h"
 
 // ---------------------------------------------------------------------------------------------
-// Edit styles (every edit is single-line; the text starts at the left).
+// Edit styles (the text starts at the left).
 constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_MULTILINE = 0x0004;  // lines end at "\r\n"; without ES_AUTOHSCROLL words wrap
 constexpr DWORD ES_UPPERCASE = 0x0008;
 constexpr DWORD ES_LOWERCASE = 0x0010;
 constexpr DWORD ES_PASSWORD = 0x0020;
+constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NOHIDESEL = 0x0100;
 constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_WANTRETURN = 0x1000;
 
 // Edit messages.
 constexpr UINT EM_GETSEL = 0x0400;  // WM_USER + 0: MAKELONG(start, end)
@@ -27,6 +30,19 @@ constexpr UINT EM_GETMODIFY = 0x0408;
 constexpr UINT EM_SETMODIFY = 0x0409;
 constexpr UINT EM_REPLACESEL = 0x0412;  // lParam: the new text
 constexpr UINT EM_LIMITTEXT = 0x0415;   // wParam: characters the user may enter, 0 = 65535
+// Multi-line fields: their text may pass 64 KiB, so EM_SETSEL takes the start in wParam and the
+// end in lParam (-1 as above) and EM_GETSEL also stores them in the DWORDs wParam and lParam point
+// to (when not null), as the 32-bit edit control does.
+constexpr UINT EM_LINESCROLL = 0x0406;  // lParam MAKELONG(lines down, characters right), negative back
+constexpr UINT EM_GETLINECOUNT = 0x040A;
+constexpr UINT EM_LINEINDEX = 0x040B;   // wParam line (-1: the caret's): its first character, -1 past the end
+constexpr UINT EM_LINELENGTH = 0x0411;  // wParam a character (-1: the selection's lines): its line's length
+constexpr UINT EM_CANUNDO = 0x0416;
+constexpr UINT EM_UNDO = 0x0417;          // takes back the last change (again: brings it back)
+constexpr UINT EM_LINEFROMCHAR = 0x0419;  // wParam a character (-1: the caret's): its line
+constexpr UINT EM_EMPTYUNDOBUFFER = 0x041D;
+constexpr UINT EM_GETFIRSTVISIBLELINE = 0x041E;
+constexpr UINT EM_SETREADONLY = 0x041F;  // wParam TRUE/FALSE
 
 // Edit notifications (the high word of WM_COMMAND's lParam).
 constexpr WORD EN_SETFOCUS = 0x0100;

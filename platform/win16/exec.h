@@ -9,7 +9,10 @@
 // (words between blanks; DOS names hold none). At most 127 characters, as DOS can pass no more;
 // a longer one starts nothing and gives 0. The program is a DOS path of a host executable, the
 // host command of its name in WIN.INI [Programs], or a program of that name (without extension,
-// lower case) on the host PATH. Every argument that names a DOS file or directory reaches it as
+// lower case) on the host PATH. A DOS program of a drive (a DOS .exe or a .com by its content, a
+// .bat) that [Programs] does not name runs in the DOS emulator DOSBox, on the same drive letters
+// and in the same current directory, and the emulator ends with it; without DOSBox it gives 2.
+// Every argument that names a DOS file or directory reaches it as
 // the absolute host path of that entry (a file called "-n" as "/.../-n", never as an option); an
 // argument naming an entry the DOS layer refuses (a link out of its drive, a pipe, a device)
 // makes the start fail with 5. A program on a drive runs from the descriptor the drive's confined
@@ -22,7 +25,8 @@
 // SW_HIDE); where the host's desktop is mirrored (X11) there is no stand-in: the program's own
 // windows appear there. Returns an instance number of 32 or more, distinct among the programs running; a
 // failure returns 2 (file not found), 3 (path not found), 5 (access denied: a directory, a file
-// that may not be executed, a refused argument), 11 (invalid executable, also a .bat file), 8
+// that may not be executed, a refused argument), 11 (invalid executable, also a directory named
+// .bat), 8
 // (the start failed otherwise) or 0 (out of memory).
 UINT WinExec(LPCSTR commandLine, UINT showCommand);
 
@@ -39,8 +43,10 @@ constexpr UINT HELP_SETINDEX = 0x0005;
 constexpr UINT HELP_KEY = 0x0101;  // `data`: a keyword text
 constexpr UINT HELP_MULTIKEY = 0x0201;
 
-// Asks the help viewer to show the help file `helpFile` (a DOS path, resolved as the DOS
-// services resolve it) for `window`. Our layer has no help viewer: every request to show help
-// fails (FALSE), whether the file is missing or present, so a caller never takes help for shown.
-// HELP_QUIT succeeds (TRUE): there is no help window to close.
+// Asks the help viewer "zanhelp" (started at the first request, then the same one for the run) to
+// show the help file `helpFile` for `window`: the file of that DOS path, or when there is none
+// the copy of that file name installed with the program. Waits until the viewer answers: TRUE
+// when it shows what was asked (an unknown context number shows the contents), FALSE when no
+// viewer or no file is found or the viewer cannot read the file. HELP_QUIT closes the viewer and
+// always succeeds.
 BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, DWORD data);

@@ -5,7 +5,9 @@
 // and keeps the file's other lines and line ends byte for byte. Lines end at LF, CR LF or a CR
 // alone. Each write holds a lock from its read of the file to the rename of the new one, so
 // writers in other processes never lose each other's keys; it waits a few seconds at most for
-// another writer, then fails.
+// another writer, then fails. Writes made while a message is dispatched are gathered and reach the
+// disk together, one write per file, when the outermost dispatch ends (or sooner: when a loop
+// waits for input, a program is started, the file is read, or the process ends).
 #pragma once
 
 #include "platform/win16/types.h"
@@ -21,7 +23,7 @@ UINT GetProfileInt(LPCSTR section, LPCSTR key, int deflt);
 // (not counting the final NUL).
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR deflt, LPSTR buffer, int size);
 // Writes the value; a null value removes the key, a null key removes the section; all three null
-// does nothing (every write is on disk already). FALSE when the file could not be written (it is
+// writes every gathered change now. FALSE when the file could not be written (it is
 // then as it was) or when what is written could not be read back: a name or the value holding a
 // line end, a vertical tab or a form feed, a key holding "=" or beginning with "[" or ";", a
 // section holding "]".

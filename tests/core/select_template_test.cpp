@@ -14,25 +14,10 @@ namespace {
 
 using namespace testsupport;
 
-// A panel's state on a listing in a block of local memory, as panels keep it.
-class Panel {
-public:
-    explicit Panel(std::vector<FileEntry> listing) {
-        state.entryCount = static_cast<WORD>(listing.size());
-        state.entries = LocalAlloc(LHND, static_cast<UINT>(listing.size() * sizeof(FileEntry)));
-        std::memcpy(LocalLock(state.entries), listing.data(), listing.size() * sizeof(FileEntry));
-        LocalUnlock(state.entries);
-    }
-    ~Panel() { LocalFree(state.entries); }
+// A panel on a listing, selected by template.
+struct Panel : ListingPanel {
+    using ListingPanel::ListingPanel;
     void select(const char* templ, WORD value, BYTE kind) { selectByTemplate(HWND(), &state, templ, value, kind); }
-    std::vector<std::string> selected() const {
-        std::vector<std::string> out;
-        for (const FileEntry& e : listingEntries(state))
-            if (e.selected) out.push_back(fullName(e));
-        return out;
-    }
-
-    alignas(8) PanelState state{};
 };
 
 std::vector<FileEntry> sample() {

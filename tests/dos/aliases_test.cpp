@@ -98,7 +98,8 @@ TEST_F(DosAliases, AClashingFileAppearingAfterTheListingIsNotTheOneDeleted) {
 }
 
 TEST_F(DosAliases, ANameMadeToCollideNeverTakesTheExistingFilesAlias) {
-    const auto [existing, made] = collidingNames("Downloads", "");
+    const auto pair = collidingNames("Downloads", "");
+    const std::string existing = pair.first, made = pair.second;  // plain names: the lambda captures them
     fs::create_directory(root() / existing);
     writeNamed(root() / existing, "inside.txt");
     const std::string alias = dos::aliasName(existing);
@@ -186,6 +187,39 @@ TEST_F(DosAliases, TheLongNameOfAnEntryIsItsHostNameInTheDisplaysSet) {
     ASSERT_EQ(
         dosGetLongName(("c:\\docs\\" + dos::aliasName("Quarterly Report.xlsx")).c_str(), cut, sizeof cut, aliased), 0);
     EXPECT_STREQ(cut, "Quarter");
+}
+
+// Removals mark a cached table's entries instead of moving the rest of it: what went must stay
+// unseen and its name free, before and after the table is compacted.
+TEST_F(DosAliases, RemovedEntriesStayUnseenAndTheirNamesFree) {
+    fs::create_directory(root() / "r");
+    std::vector<std::string> hosts;
+    for (int i = 0; i < 10; ++i)
+        hosts.push_back(i % 2 ? "file" + std::to_string(i) + ".txt" : "long-name-" + std::to_string(i) + ".txt");
+    for (const std::string& host : hosts) writeNamed(root() / "r", host);
+    std::map<std::string, std::string> expected = reached("c:\\r");
+    ASSERT_EQ(expected.size(), 10u);
+    // Three go (fewer than half: the table keeps them, unseen), one of their names is made again.
+    std::vector<std::string> gone;
+    for (const auto& [dosName, host] : expected)
+        if (gone.size() < 3) gone.push_back(dosName);
+    for (const std::string& name : gone) {
+        EXPECT_EQ(dosDelete(("c:\\r\\" + name).c_str()), 0);
+        EXPECT_EQ(dosDelete(("c:\\r\\" + name).c_str()), DOSERR_FILE_NOT_FOUND);
+        expected.erase(name);
+    }
+    EXPECT_EQ(reached("c:\\r"), expected);
+    EXPECT_EQ(writeDosFile(("c:\\r\\" + gone[0]).c_str(), "again"), 0);
+    expected[gone[0]] = "again";
+    EXPECT_EQ(reached("c:\\r"), expected);
+    // Most of the rest go too, so the table is compacted.
+    while (expected.size() > 2) {
+        const std::string name = expected.begin()->first;
+        EXPECT_EQ(dosDelete(("c:\\r\\" + name).c_str()), 0);
+        expected.erase(name);
+    }
+    EXPECT_EQ(reached("c:\\r"), expected);
+    EXPECT_EQ(hostNames(root() / "r").size(), 2u);
 }
 
 }  // namespace

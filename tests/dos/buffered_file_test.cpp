@@ -125,12 +125,10 @@ TEST_F(DosBuffers, AFailureToStoreReachesAWriteOrTheCloseAndNothingIsReportedSto
             uint16_t h = 0;
             if (dosCreate("c:\\full.dat", FA_NORMAL, h) != 0) return 9;
             const std::string block(1000, 'f');
-            size_t reported = 0;
             bool shortWrite = false;
             for (int i = 0; i < 400; ++i) {
                 uint16_t done = 0;
                 if (dosWrite(h, block.data(), 1000, done) != 0 || done < 1000) shortWrite = true;
-                reported += done;
             }
             const int closed = dosClose(h);
             // 1: the failure was reported at a write, 2: at the close, 3: never (a fault).

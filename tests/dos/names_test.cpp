@@ -199,7 +199,8 @@ TEST(DosNameTable, EveryEntryGetsOneDistinctNameAndNoneIsLeftOut) {
 }
 
 TEST(DosNameTable, OfTwoClashingAliasesTheOlderFileKeepsItsOwn) {
-    const auto [older, younger] = collidingNames("report-final", ".pdf");
+    const auto pair = collidingNames("report-final", ".pdf");
+    const std::string older = pair.first, younger = pair.second;  // plain names: the lambda captures them
     ASSERT_EQ(dos::aliasName(older), dos::aliasName(younger));
     struct Case {
         std::vector<std::string> oldestFirst;

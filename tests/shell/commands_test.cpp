@@ -8,12 +8,14 @@
 #include <map>
 #include <thread>
 
+#include "bitmap_library.h"
 #include "commands_fixture.h"
 #include "core/menu_info.h"
 #include "dumps.h"
 #include "panels/file_list.h"
 #include "panels/panel_window.h"
 #include "platform/dos.h"
+#include "platform/kernel/module_paths.h"
 #include "running_program.h"
 #include "resources/command_ids.h"
 #include "shell/win_main.h"
@@ -179,6 +181,24 @@ TEST_F(StartedPrograms, ViewAndEditStartTheirProgramOnTheFileUnderTheCursor) {
     run("key F3\n");
     EXPECT_EQ(recorded(), "--view " + c + "/a.txt");
     EXPECT_FALSE(IsIconic(app.frame));
+}
+
+// Without VIEW and EDIT in WIN.INI and without a desktop, F3 and F4 start notiz from the
+// program's folder on the cursor file (a recorder stands in for it here; the notiz tests run
+// the real one).
+TEST_F(StartedPrograms, F3AndF4StartNotizBesideTheProgramWithoutADesktop) {
+    const std::string programFolder = dir + "/program";
+    fs::create_directories(programFolder);
+    fs::copy_file(recorder, programFolder + "/notiz");
+    ::chmod((programFolder + "/notiz").c_str(), 0755);
+    start();
+    module::setModuleSearchFolder(programFolder);
+    run("key DOWN\nkey F3\n");
+    EXPECT_EQ(recorded(), c + "/a.txt");
+    fs::remove(record);
+    run("key F4\n");
+    EXPECT_EQ(recorded(), c + "/a.txt");
+    testsupport::LoadedBitmapLibrary::findBesideTheProgram();
 }
 
 TEST_F(StartedPrograms, AViewerThatCannotStartIsReportedWithItsCommandLine) {

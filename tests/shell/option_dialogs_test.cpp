@@ -2,6 +2,7 @@
 // options, confirmations, the setup dialog from the menu, and the About box with its picture.
 #include "core/listing_records.h"
 #include "core/shared_ops.h"
+#include "help_viewer.h"
 #include "platform/kernel/winhelp_testing.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
@@ -314,6 +315,40 @@ TEST_F(OptionDialogs, HelpButtonsAskForTheirTopicAndTheDialogStaysOpen) {
         EXPECT_EQ(winhelp::testing::requests()[0].command, HELP_CONTEXT);
         EXPECT_EQ(winhelp::testing::requests()[0].data, k.context);
     }
+}
+
+// With the help viewer there, F1 and the Help buttons show their topics in one viewer, and the
+// end of the program closes it.
+TEST_F(OptionDialogs, WithTheViewerF1AndTheHelpButtonsShowTheirTopics) {
+    testsupport::BuiltHelpViewer::use();
+    options(OPTION_DRIVE_MENU);
+    start();
+    run("key F1\n");
+    EXPECT_EQ(winhelp::testing::lastAnswer(), "ok contents\t");
+    EXPECT_TRUE(app.helpUsed);
+    const int viewer = winhelp::testing::viewerProcess();
+    ASSERT_GT(viewer, 0);
+    struct Case {
+        const char* keys;
+        const char* topic;
+    } const cases[] = {
+        {"key alt+S\nkey O\n", "ok options\t"},
+        {"key alt+S\nkey P\n", "ok display\t"},
+        {"key alt+S\nkey C\n", "ok confirmations\t"},
+        {"key F2\n", "ok chooser\t"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.keys);
+        checks["help"] = [&] { clickOn(GetDlgItem(GetActiveWindow(), DIALOG_HELP)); };
+        run(std::string(k.keys) + "check help\nkey ESCAPE\n");
+        EXPECT_EQ(winhelp::testing::lastAnswer(), k.topic);
+        EXPECT_EQ(winhelp::testing::viewerProcess(), viewer);
+    }
+    // Ending the program closes the viewer (HELP_QUIT, as help was used).
+    run("key alt+F4\nkey RETURN\n");
+    EXPECT_EQ(winhelp::testing::requests().back().command, HELP_QUIT);
+    EXPECT_EQ(winhelp::testing::viewerProcess(), 0);
+    testsupport::BuiltHelpViewer::forget();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/host.h"
-#include "platform/kernel/module_paths.h"
+#include "bitmap_library.h"
 #include "platform/user/window_testing.h"
 #include "shell_fixture.h"
 
@@ -50,7 +50,7 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(report[0]);
-            module::setModuleSearchFolder(ZANBMP_FOLDER);
+            testsupport::LoadedBitmapLibrary::findBesideTheProgram();
             user::testing::limitWindows(windows);
             HostOptions options;
             options.winIni = dir + "/win.ini";

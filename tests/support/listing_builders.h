@@ -54,4 +54,35 @@ inline std::vector<std::string> names(const FileEntry* entries, size_t count) {
     return out;
 }
 
+// A panel's state on a listing in a block of local memory, as panels keep it.
+class ListingPanel {
+public:
+    explicit ListingPanel(const std::vector<FileEntry>& listing) {
+        state.entryCount = static_cast<WORD>(listing.size());
+        if (listing.empty()) return;
+        state.entries = LocalAlloc(LHND, static_cast<UINT>(listing.size() * sizeof(FileEntry)));
+        std::memcpy(LocalLock(state.entries), listing.data(), listing.size() * sizeof(FileEntry));
+        LocalUnlock(state.entries);
+        for (const FileEntry& e : listing) {
+            if (!e.selected) continue;
+            ++state.selectedCount;
+            state.selectionKind = e.kind;
+        }
+    }
+    ~ListingPanel() {
+        if (state.entries) LocalFree(state.entries);
+    }
+    ListingPanel(const ListingPanel&) = delete;
+    ListingPanel& operator=(const ListingPanel&) = delete;
+    // The names of the selected entries, in list order.
+    std::vector<std::string> selected() const {
+        std::vector<std::string> out;
+        for (const FileEntry& e : listingEntries(state))
+            if (e.selected) out.push_back(fullName(e));
+        return out;
+    }
+
+    alignas(8) PanelState state{};
+};
+
 }  // namespace testsupport

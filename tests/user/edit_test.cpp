@@ -414,5 +414,20 @@ TEST_F(Edit, DestroyedByItsParentDuringANotification) {
     EXPECT_FALSE(IsWindow(f));
 }
 
+// The single-line field undoes as the multi-line one does: they share the text model.
+TEST_F(Edit, UndoTakesBackTheLastChangeAndSetTextLeavesNothingToUndo) {
+    HWND e = control("EDIT", WS_BORDER | ES_AUTOHSCROLL, kId, 10, 10, 200, 24, "name");
+    SetFocus(e);
+    run("key END\ntype .txt\nkey ctrl+Z");
+    EXPECT_EQ(textOf(e), "name");
+    EXPECT_TRUE(SendMessage(e, EM_CANUNDO, 0, 0));
+    SendMessage(e, EM_UNDO, 0, 0);
+    EXPECT_EQ(textOf(e), "name.txt");
+    SetWindowText(e, "other");
+    EXPECT_FALSE(SendMessage(e, EM_CANUNDO, 0, 0));
+    run("key ctrl+Z");
+    EXPECT_EQ(textOf(e), "other");
+}
+
 }  // namespace
 }  // namespace usertest

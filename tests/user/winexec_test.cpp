@@ -126,11 +126,10 @@ TEST_F(ExecTest, BareNamesAreLookedUpOnThePathWithoutExtensionInLowerCase) {
 TEST_F(ExecTest, FailuresGiveDosCodes) {
     writeRecorder(drive / "plain.exe");
     ::chmod((drive / "plain.exe").c_str(), 0644);
-    writeRecorder(drive / "run.bat");
     writeRecorder(drive / "tools/conv");
     writeRecorder(bin / "zanrec");
     writeFile(drive / "garbage.exe", "MZ\x90\x00 not a program for this machine", 0755);
-    writeFile(drive / "zanrec.com", "data");
+    writeFile(drive / "zanrec.com", "\x7f" "ELF host program");
     fs::create_directories(drive / "docs");
     writeRecorder(bin / "tool");
     fs::create_symlink(bin / "tool", drive / "tool.exe");
@@ -150,7 +149,6 @@ TEST_F(ExecTest, FailuresGiveDosCodes) {
         {"zanrec.com", 5},           // an existing file of the listing is not exchanged for a PATH program
         {"tool.exe", 5},             // a link to a program outside the drive
         {"garbage.exe", 11},         // not an executable format of the host
-        {"run.bat", 11},             // a batch file without a [Programs] entry
         {"c:\\tools\\conv.bat", 2},  // a batch name does not stand for the host program conv
         {"c:\\zanrec.exe", 2},       // a name with a path is not looked up on the PATH
         {"lost.exe", 2},             // a [Programs] command whose program does not exist
