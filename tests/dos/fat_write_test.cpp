@@ -12,6 +12,7 @@
 #include "dos_fixture.h"
 #include "fat_images.h"
 #include "platform/dos/packed_time.h"
+#include "platform/kernel/charset.h"
 #include "temp_folders.h"
 
 namespace {
@@ -300,6 +301,21 @@ TEST_F(FatWrites, AFileOnAnImageIsTheSameFileOnlyUnderItsOwnPath) {
     EXPECT_FALSE(same);
     EXPECT_EQ(dosSameFile("d:\\none.txt", "d:\\one.txt", same), DOSERR_FILE_NOT_FOUND);
     EXPECT_EQ(dosSameFile("d:\\sub", "d:\\sub", same), DOSERR_FILE_NOT_FOUND);
+}
+
+// Names are stored in the OEM code page of the drive map, upper-cased as it upper-cases them.
+TEST_F(FatWrites, NamesAreStoredInTheDriveMapsCodePage) {
+    const FatImage image = makeFatImage(dir_ + "/oem.img", 1440);
+    ASSERT_TRUE(charset::setOemCodePage(850));
+    map(image);
+    EXPECT_EQ(writeAt("\x84RGER.TXT", 0, "umlaut", true), 0);  // "ärger.txt" in code page 850
+    EXPECT_EQ(dostest::findNames("d:\\*.txt", FA_NORMAL), std::vector<std::string>{"\x8eRGER.TXT"});
+    EXPECT_EQ(readBack("\x8erger.txt"), "umlaut");
+    dosResetDrives();
+    charset::setOemCodePage(437);
+    const std::string bytes = testsupport::readTextFile(image.path);
+    EXPECT_EQ(bytes.substr(19 * 512, 11), "\x8eRGER   TXT");  // the first entry of the root
+    EXPECT_EQ(image.check(), 0);
 }
 
 }  // namespace
