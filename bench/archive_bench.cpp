@@ -72,13 +72,7 @@ std::string ensureArchives() {
 
 // Drops the archives' pages from the page cache.
 void dropFromCache(const std::string& folder) {
-    for (int i = 0; i < ARCHIVES; ++i) {
-        const int fd = ::open((folder + "/" + archiveName(i)).c_str(), O_RDONLY);
-        if (fd < 0) continue;
-        ::fdatasync(fd);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
+    for (int i = 0; i < ARCHIVES; ++i) bench::dropFromPageCache(folder + "/" + archiveName(i));
 }
 
 struct FindList {

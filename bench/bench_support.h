@@ -1,6 +1,9 @@
 // What the benchmarks share: folders of many files made once and reused, and median timings.
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +30,16 @@ inline std::string ensureFileFolder(const std::string& root, const std::string& 
     }
     std::ofstream(marker) << count;
     return folder;
+}
+
+// Drops the pages of file `path` from the page cache (written out first), so that the next
+// read finds it as a first run after it was written does.
+inline void dropFromPageCache(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
 }
 
 // The median wall time of `repetitions` runs, in milliseconds.

@@ -12,42 +12,15 @@
 // that both read cold data. Prints figures; asserts nothing.
 //
 //   bench_copy_bench [--big-mib N] [--files N] [--rounds N] [--folder PATH] [--only big|small|move]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "core/app_state.h"
 #include "core/operation_word.h"
 #include "fileops/copy_move.h"
-#include "panels/panel_window.h"
-#include "platform/automation.h"
-#include "platform/dos.h"
-#include "platform/dos/drive_map.h"
-#include "platform/kernel/module_paths.h"
-#include "platform/kernel/profile_paths.h"
-#include "platform/win16.h"
-#include "resources/command_ids.h"
-#include "resources/program_resources.h"
-#include "shell/win_main.h"
-
-extern char** environ;
+#include "program_bench.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 struct Options {
     size_t bigMiB = 1024;
@@ -56,49 +29,6 @@ struct Options {
     std::string folder = "/tmp/zan-copy-bench";
     std::string only;  // "big", "small" or "move": that part alone
 };
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-// Runs a tool and returns its wall time in milliseconds (negative when it failed).
-double runTool(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const Clock::time_point start = Clock::now();
-    pid_t child = 0;
-    if (posix_spawnp(&child, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    const double ms = msSince(start);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
-}
-
-// Drops the cached pages of every file under `path`, after writing back what is dirty.
-void dropFromCache(const fs::path& path) {
-    ::sync();
-    auto drop = [](const fs::path& file) {
-        const int fd = ::open(file.c_str(), O_RDONLY);
-        if (fd < 0) return;
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    };
-    if (fs::is_regular_file(path)) drop(path);
-    else
-        for (const auto& e : fs::directory_iterator(path)) drop(e.path());
-}
-
-void emptyFolder(const fs::path& folder) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    ::sync();
-}
 
 void makeData(const Options& o) {
     const fs::path c = fs::path(o.folder) / "c";
@@ -128,69 +58,14 @@ void makeData(const Options& o) {
     }
 }
 
-// The program, started as its host entry starts it, with drives C and D on the data.
-class Program {
-public:
-    explicit Program(const Options& o) : session_(1024, 768) {
-        const std::string win = o.folder + "/win.ini";
-        std::ofstream(win) << "[Drives]\nc=" << o.folder << "/c\nd=" << o.folder
-                           << "/d\n[ZO Zod 3]\nSHORTDIR=c:\\zan.ini\n";
-        std::ofstream(o.folder + "/c/zan.ini") << "[ZO Zod 3]\nCONFIRM=4\n";
-        profile::setWinIniPath(win);
-        module::setModuleSearchFolder(ZANBMP_FOLDER);
-        dosLoadDriveMapFromProfile();
-        const HINSTANCE instance = registerProgramResources();
-        if (!RegisterWindowClasses(instance) || !StartProgram(instance, SW_SHOWMAXIMIZED, accelerators_)) std::exit(2);
-        session_.pump();
-    }
-
-    // Shows `source` in the active panel and `target` in the target panel ("c:\small\").
-    void show(const char* source, const char* target) {
-        const HWND sourcePanel = app.activePanel, targetPanel = app.targetPanel;
-        showIn(targetPanel, target);
-        showIn(sourcePanel, source);
-    }
-
-    // The operation on every file of the active panel (or on the cursor file when `all` is off),
-    // timed from its start to the end of the painting after it.
-    double operate(WORD command, bool all) {
-        if (all) SendMessage(app.frame, WM_COMMAND, CMD_SELECT_ALL, 0);
-        else SendMessage(app.frame, WM_COMMAND, CMD_UNSELECT_ALL, 0);
-        session_.pump();
-        const Clock::time_point start = Clock::now();
-        {
-            LockedPanelState source(app.activePanelState);
-            LockedPanelState target(app.targetPanelState);
-            CopyMoveFiles(app.frame, *source.get(), *target.get(), command | OPERATION_NO_TARGET_DIALOG,
-                          app.confirmations);
-        }
-        session_.pump();
-        const double ms = msSince(start);
-        for (const std::string& starved : session_.starvations())
-            std::fprintf(stderr, "starved: %s\n", starved.c_str());
-        return ms;
-    }
-
-private:
-    // Activates `panel` and gives it `directory` ("d:\path\"), which becomes current.
-    void showIn(HWND panel, const char* directory) {
-        SendMessage(app.mdiClient, WM_MDIACTIVATE, panel.value, 0);
-        {
-            LockedPanelState state(app.activePanelState);
-            state->drive = directory[0];
-            std::snprintf(state->path, sizeof state->path, "%.63s", directory + 2);
-        }
-        dosSelectDisk(directory[0] - 'a');
-        std::string dir = directory + 2;
-        if (dir.size() > 1) dir.pop_back();
-        dosChangeDirectory(dir.c_str());
-        SendMessage(panel, FLM_REREAD, 0, 0);
-        session_.pump();
-    }
-
-    HeadlessSession session_;
-    HACCEL accelerators_;
-};
+// The operation on every file of the active panel (or on the cursor file when `all` is off), as a
+// drop starts it (without the target dialog).
+double operate(Program& program, WORD command, bool all) {
+    program.selectAll(all);
+    return program.timed([&](PanelState& source, PanelState& target) {
+        CopyMoveFiles(app.frame, source, target, command | OPERATION_NO_TARGET_DIALOG, app.confirmations);
+    });
+}
 
 size_t filesIn(const fs::path& folder) {
     size_t n = 0;
@@ -224,7 +99,7 @@ int main(int argc, char** argv) {
     }
     makeData(o);
     const fs::path c = fs::path(o.folder) / "c", d = fs::path(o.folder) / "d";
-    Program program(o);
+    Program program(o.folder);
     std::printf(
         "copy and move through the program's whole operation (headless) and through the tools,\n"
         "source data cold, median of %d alternating rounds\n",
@@ -240,7 +115,7 @@ int main(int argc, char** argv) {
                 program.show("c:\\big\\", "d:\\");
                 // The cursor on the file, after "..".
                 SendMessage(panelList(app.activePanel), WM_KEYDOWN, VK_DOWN, 0);
-                zanBig.push_back(program.operate(CMD_COPY, false));
+                zanBig.push_back(operate(program, CMD_COPY, false));
                 expectFiles(d, 1, "the program's copy");
             } else {
                 cpBig.push_back(runTool({"cp", (c / "big" / "big.dat").string(), d.string()}));
@@ -256,7 +131,7 @@ int main(int argc, char** argv) {
             dropFromCache(c / "small");
             if ((round + side) % 2 == 0) {
                 program.show("c:\\small\\", "d:\\");
-                zanSmall.push_back(program.operate(CMD_COPY, true));
+                zanSmall.push_back(operate(program, CMD_COPY, true));
                 expectFiles(d, static_cast<size_t>(o.files), "the program's copy");
             } else {
                 cpSmall.push_back(runTool({"cp", "-r", (c / "small").string(), (d / "small").string()}));
@@ -272,7 +147,7 @@ int main(int argc, char** argv) {
             emptyFolder(moved);
             if ((round + side) % 2 == 0) {
                 program.show("c:\\small\\", "c:\\moved\\");
-                zanMove.push_back(program.operate(CMD_RENAME, true));
+                zanMove.push_back(operate(program, CMD_RENAME, true));
                 expectFiles(moved, static_cast<size_t>(o.files), "the program's move");
             } else {
                 std::vector<std::string> args = {"mv", "-t", moved.string()};

@@ -68,6 +68,7 @@ int walkSubdirectories(char* path, TreeVisitor& visitor, const TreeWalkOptions& 
 
 int walkLevel(char* path, TreeVisitor& visitor, const TreeWalkOptions& options, int depth) {
     int result = visitor.enterDirectory(path, depth);
+    if (result == WALK_SKIP_DIRECTORY) return WALK_GO_ON;
     if (result != WALK_GO_ON) return result;
     if (options.order == FileOrder::FilesFirst) {
         result = visitFiles(path, visitor, options, depth);

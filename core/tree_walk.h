@@ -19,6 +19,9 @@
 constexpr int WALK_GO_ON = 0;
 // The walk's own result when a subdirectory's path does not fit the path buffer.
 constexpr int WALK_PATH_TOO_LONG = -1;
+// What enterDirectory returns when it has dealt with the whole directory itself (a move that
+// renamed it): the walk neither enters it nor leaves it, and goes on with the next one.
+constexpr int WALK_SKIP_DIRECTORY = -2;
 
 // What a walk calls on its way. `depth` is 0 for the directory the walk began in, 1 for its
 // subdirectories, and so on. Every call may change the directory (delete its files, remove a
@@ -26,7 +29,8 @@ constexpr int WALK_PATH_TOO_LONG = -1;
 class TreeVisitor {
 public:
     virtual ~TreeVisitor() = default;
-    // When the walk reaches a directory, before its files and subdirectories.
+    // When the walk reaches a directory, before its files and subdirectories (WALK_SKIP_DIRECTORY
+    // passes it by).
     virtual int enterDirectory(const char* path, int depth) {
         (void)path;
         (void)depth;

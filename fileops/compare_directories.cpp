@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/listing_selection.h"
+#include "core/listing_sizes.h"
 #include "core/locked_entries.h"
 
 namespace {
@@ -64,13 +65,16 @@ private:
     std::unordered_map<std::string, int> index_;
 };
 
-bool meets(CompareCriterion criterion, const FileEntry& file, const FileEntry* namesake) {
+// Whether `file` of the listing `listing` meets the criterion against its namesake of the listing
+// `otherListing`; sizes of 4 GiB and more compare by their true sizes.
+bool meets(CompareCriterion criterion, HLOCAL listing, const FileEntry& file, HLOCAL otherListing,
+           const FileEntry* namesake) {
     if (!namesake) return false;
     switch (criterion) {
     case CompareCriterion::Name: return true;
     case CompareCriterion::Exact:
-        return file.size == namesake->size && file.date == namesake->date && file.time == namesake->time &&
-               file.attributes == namesake->attributes;
+        return entrySize(listing, file) == entrySize(otherListing, *namesake) && file.date == namesake->date &&
+               file.time == namesake->time && file.attributes == namesake->attributes;
     case CompareCriterion::Older: return stampOf(file) < stampOf(*namesake);
     case CompareCriterion::Younger: return stampOf(file) > stampOf(*namesake);
     }
@@ -96,7 +100,7 @@ int CompareDirectories(PanelState& active, const PanelState& other, const Compar
     for (int i = 0; i < active.entryCount; ++i) {
         FileEntry& file = entries[i];
         if (file.kind == KIND_DIRECTORY) continue;
-        const bool flag = meets(options.criterion, file, scan.find(file));
+        const bool flag = meets(options.criterion, active.entries, file, other.entries, scan.find(file));
         if (!flag && options.keepOldSelection) continue;
         file.selected = (flag == (options.mode == CompareMode::Select)) ? 1 : 0;
         result = 1;

@@ -12,6 +12,7 @@
 #include "core/shared_ops.h"
 #include "fileops/broadcast_change.h"
 #include "fileops/file_data.h"
+#include "fileops/listing_access.h"
 #include "fileops/name_template.h"
 #include "fileops/program_user.h"
 #include "fileops/target_path.h"
@@ -21,43 +22,16 @@
 
 namespace {
 
-// What a step needs of its listing entry, taken while the listing is locked.
-struct EntryFacts {
-    char fileName[ENTRY_NAME_SIZE + ENTRY_EXTENSION_SIZE];  // "name.ext" or "name"
-    BYTE attributes;
-};
-
 // One run of the operation.
 struct Copying {
     FileOperation& operation;
     PanelState& source;
     bool move;
-    char sourceDirectory[2 + PANEL_PATH_SIZE];  // "d:" and the panel path
+    char sourceDirectory[PANEL_DIRECTORY_SIZE];  // "d:" and the panel path
     CopyTarget target;
     bool intoSourceDirectory;  // the target directory is the source panel's own
     CopyBuffer buffer;
 };
-
-int nextFile(const PanelState& state, int previous) {
-    const LockedEntries entries(state);
-    return entries.get() ? nextSelected(state, entries.get(), previous) : -1;
-}
-
-bool entryAt(const PanelState& state, int index, EntryFacts& facts) {
-    const LockedEntries entries(state);
-    if (!entries.get() || index < 0 || index >= state.entryCount) return false;
-    const FileEntry& entry = entries.get()[index];
-    if (entry.extension[0] != '\0')
-        std::snprintf(facts.fileName, sizeof facts.fileName, "%.8s.%.3s", entry.name, entry.extension);
-    else std::snprintf(facts.fileName, sizeof facts.fileName, "%.8s", entry.name);
-    facts.attributes = entry.attributes;
-    return true;
-}
-
-void deselect(const PanelState& state, int index) {
-    const LockedEntries entries(state);
-    if (entries.get() && index >= 0 && index < state.entryCount) entries.get()[index].selected = 0;
-}
 
 // Nothing to copy: directories are selected, or nothing is and the cursor is on a directory.
 bool selectionHoldsNoFiles(const PanelState& state) {
@@ -153,7 +127,7 @@ void copyOneFile(Copying& c, int index, const EntryFacts& entry) {
 void copyFiles(Copying& c) {
     int index = -1;
     while (NextStep(c.operation)) {
-        index = nextFile(c.source, index);
+        index = nextEntry(c.source, index);
         EntryFacts entry;
         if (index < 0 || !entryAt(c.source, index, entry)) break;
         copyOneFile(c, index, entry);
@@ -187,8 +161,7 @@ int CopyMoveFilesWith(OperationUser& user, PanelState& source, PanelState& targe
 
     FileOperation operation(user, operationWord, confirmations);
     Copying c{operation, source, command == CMD_RENAME, {}, {}, false, {}};
-    std::snprintf(c.sourceDirectory, sizeof c.sourceDirectory, "%c:%.*s", source.drive, PANEL_PATH_SIZE - 1,
-                  source.path);
+    panelDirectory(source, c.sourceDirectory);
     if (!ParseCopyTarget(user, text, source.selectedCount, c.target)) {
         user.ask(QuestionOwner::OwnerWindow, MSG_INVALID_PATH, nullptr);
         return 0;
@@ -206,10 +179,7 @@ int CopyMoveFilesWith(OperationUser& user, PanelState& source, PanelState& targe
     } else {
         user.ask(QuestionOwner::ProgressWindow, MSG_NOT_ENOUGH_MEMORY, nullptr);
     }
-    {
-        const LockedEntries entries(source);
-        if (entries.get()) normaliseSelection(source, entries.get());
-    }
+    normaliseEntries(source);
     user.closeProgress();
 
     if (operation.filesDone > 0 || operation.failuresGoingOn > 0) announceChanges(c);

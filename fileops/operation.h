@@ -5,7 +5,8 @@
 // services, one step (one file) at a time. It talks to the user only through the record's
 // OperationUser:
 //   - questions and notices go to `ask`, by message number, with the answers of ShowMessage;
-//   - the target of a copy or move is asked with `chooseTarget` (the target dialog);
+//   - the target of a copy or move is asked with `chooseTarget` (the target dialog), the new name
+//     of a directory with `chooseDirectoryName` (the template dialog's rename variant);
 //   - what it works on is shown with `showProgress` in the progress window, which `openProgress`
 //     opens (disabling the main windows) and `closeProgress` closes again;
 //   - between two steps `takeWaitingMessages` lets the user interface handle what is waiting (the
@@ -18,6 +19,8 @@
 // The pieces an engine is built of:
 //   - ConfirmStep, ReportFailure, ReportSkipped and NextStep below: the answers of the questions
 //     and the idle step;
+//   - fileops/listing_access.h: the entries an operation applies to (nextEntry, entryAt), taken
+//     from the panel's listing without holding it across a question;
 //   - fileops/file_data.h: the copy buffer (AllocCopyBuffer), the copy and the move of one file
 //     (CopyFileData, MoveFileData);
 //   - fileops/name_template.h: the name a template gives a file (ApplyNameTemplate);
@@ -27,7 +30,11 @@
 //   - core/tree_walk.h: walking a tree (WalkTree), for the tree operations;
 //   - dosSameFile (platform/dos.h): whether two names are one host file, asked before a target is
 //     created or replaced.
-// The copy and move of files (fileops/copy_move.h) is the first engine written on them.
+// The engines written on them: the copy and move of files (fileops/copy_move.h), the delete of
+// files and empty directories (fileops/delete_files.h), the wipe (fileops/wipe.h), the create and
+// rename of directories (fileops/directory_commands.h), and on the tree walk the copy and move of
+// trees (fileops/copy_move_tree.h) and their delete (fileops/delete_tree.h). The "onto itself"
+// tests of the trees ask dosDirectoryWithin, so that two drives on one host folder are one tree.
 #pragma once
 
 #include <cstddef>
@@ -56,6 +63,10 @@ public:
     // 35, 36, 46, 47, 48) with `text` (OEM, `size` bytes) proposed. True with the confirmed text
     // (OEM, a shortcut expanded) in `text`; false when the user cancelled.
     virtual bool chooseTarget(WORD command, char* text, size_t size) = 0;
+
+    // Asks for the new name of the directory `name` (OEM, `size` bytes): true with the new name
+    // (OEM, "name.ext" or "name") in `name`; false when the user cancelled.
+    virtual bool chooseDirectoryName(char* name, size_t size) = 0;
 
     // Opens the progress window of operation `command` and disables the main windows. `heading`
     // is the string id of its first line; 0 keeps the heading the window gives the command

@@ -11,6 +11,7 @@ public:
 
     int ask(QuestionOwner owner, int number, const char* text) override;
     bool chooseTarget(WORD command, char* text, size_t size) override;
+    bool chooseDirectoryName(char* name, size_t size) override;
     void openProgress(WORD command, UINT heading, ProgressLines lines) override;
     void showProgress(const char* source, const char* target) override;
     void closeProgress() override;

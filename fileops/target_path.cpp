@@ -185,3 +185,9 @@ int CreateDirectoryPath(const char* path, bool restore, char* parent) {
     }
     return result;
 }
+
+void DirectoryWithoutBackslash(const char* path, char (&out)[TARGET_PATH_SIZE]) {
+    std::snprintf(out, sizeof out, "%s", path);
+    const size_t length = std::strlen(out);
+    if (length > 3 && out[length - 1] == '\\') out[length - 1] = '\0';
+}

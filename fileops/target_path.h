@@ -44,3 +44,7 @@ constexpr int CREATE_PATH_FAILED = 2;    // a level could not be made
 // current drive and that drive's current directory are put back afterwards; without, the
 // process stays in the drive and the directory reached.
 int CreateDirectoryPath(const char* path, bool restore, char* parent = nullptr);
+
+// The directory path `path` ("d:\dir\") without its final backslash, as DOS names a directory
+// (a root keeps it: "d:\").
+void DirectoryWithoutBackslash(const char* path, char (&out)[TARGET_PATH_SIZE]);

@@ -15,8 +15,8 @@ WORD dropOperation(BYTE selectionKind, bool shift, ConfirmBits confirmations) {
 
 void dropSelection(HWND list, PanelState& source, PanelState& target, WORD operation, ConfirmBits confirmations) {
     // The operations live in fileops/, beside this folder: the drop reaches them through the
-    // entries the shell installs (core/operation_entries.h). Trees go to CopyMoveTree, which is
-    // not part of the program yet: until it is installed, a drop of directories changes nothing.
+    // entries the shell installs (core/operation_entries.h): files to CopyMoveFiles, directories
+    // to CopyMoveTree.
     const WORD command = operationCommand(operation);
     if (command == CMD_COPY_TREE || command == CMD_MOVE_TREE)
         CallCopyMoveTree(list, source, target, operation, confirmations);

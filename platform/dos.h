@@ -181,6 +181,16 @@ int dosRename(const char* oldPath, const char* newPath);
 // mapped as two drives. 0, or 2 when `path` names no file. A second path that names nothing, or
 // a link that stands for no file, is another file. On a disk image a file has one path only.
 int dosSameFile(const char* path, const char* other, bool& same);
+// Extension: `inside` tells whether directory `inner` is directory `outer` or lies below it on the
+// host, also when they are reached through two drives (one folder mapped twice, or one drive's
+// folder inside another's). 0, or 3 when either names no directory.
+int dosDirectoryWithin(const char* outer, const char* inner, bool& inside);
+// Extension of 3Dh: opens the file only when `path` is the one name it has; 5 for a symbolic link
+// and for a file with other (hard) links, whose content would change under those names too.
+int dosOpenSoleName(const char* path, uint8_t mode, uint16_t& handle);
+// 68h: writes what the handle holds and the file's data through to the disk (fdatasync). 0, 6, or
+// 29 when the data could not be stored.
+int dosCommitFile(uint16_t handle);
 // 5700h: last-write date and time of an open file, DOS packed.
 int dosGetFileDateTime(uint16_t handle, uint16_t& date, uint16_t& time);
 // 5701h: sets them; they also survive writes made before the handle is closed.

@@ -271,6 +271,32 @@ constexpr DialogItemTemplate kSearchItems[] = {
 };
 constexpr DialogTemplate kSearch{kDialogStyle, 0, 0, 96, 44, "Search...", kSearchItems};
 
+// File Find: the template's two parts and the buttons on top, the found list below them, the
+// drives and the attribute filters on the right. The found list keeps the order of the search.
+constexpr WORD kNoId = static_cast<WORD>(-1);
+constexpr DialogItemTemplate kFileFindItems[] = {
+    dlg::EditText(FIND_NAME, 6, 6, 60, 12, ES_AUTOHSCROLL),
+    dlg::CText(".", kNoId, 66, 8, 8, 8),
+    dlg::EditText(FIND_EXTENSION, 74, 6, 24, 12, ES_AUTOHSCROLL),
+    dlg::PushButton("Sear&ch", FIND_SEARCH, 106, 5, 50, 14, WS_GROUP),
+    dlg::PushButton("&Change Dir", FIND_CHANGE_DIR, 160, 5, 50, 14),
+    dlg::DefPushButton("&End", IDOK, 214, 5, 46, 14),
+    dlg::PushButton("Help", DIALOG_HELP, 264, 5, 46, 14),
+    dlg::AutoCheckBox("from c&urrent directory", FIND_FIRST_BOX + 0, 6, 24, 100, 10, WS_GROUP),
+    dlg::LText("F&ound", FIND_LABEL, 6, 40, 48, 8),
+    dlg::Control(nullptr, FIND_STATUS, "STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, 56, 40, 156, 8),
+    dlg::ListBox(FIND_FOUND_LIST, 6, 50, 206, 132, LBS_USETABSTOPS | WS_TABSTOP),
+    dlg::LText("&Drives:", kNoId, 218, 40, 92, 8),
+    dlg::ListBox(FIND_DRIVES, 218, 50, 92, 54, LBS_SORT | LBS_MULTIPLESEL | LBS_USETABSTOPS | WS_TABSTOP),
+    dlg::AutoCheckBox("Search &Archives", FIND_FIRST_BOX + 1, 218, 110, 92, 10, WS_GROUP),
+    dlg::AutoCheckBox("Ar&chiv", FIND_FIRST_BOX + 2, 218, 122, 92, 10),
+    dlg::AutoCheckBox("&Hidden", FIND_FIRST_BOX + 3, 218, 134, 92, 10),
+    dlg::AutoCheckBox("S&ystem", FIND_FIRST_BOX + 4, 218, 146, 92, 10),
+    dlg::AutoCheckBox("Read&only", FIND_FIRST_BOX + 5, 218, 158, 92, 10),
+    dlg::AutoCheckBox("Match flags e&xactly", FIND_FIRST_BOX + 6, 218, 170, 92, 10),
+};
+constexpr DialogTemplate kFileFind{kDialogStyle | DS_CENTER, 0, 0, 316, 188, "File Find", kFileFindItems};
+
 const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_CHOOSE_DIRECTORY, kChooser),
     DialogResource(DIALOG_ABOUT, kAbout),
@@ -290,6 +316,7 @@ const ResourceEntry kDialogs[] = {
     DialogResource(DIALOG_ATTRIBUTES, kAttributes),
     DialogResource(DIALOG_COMPARE, kCompare),
     DialogResource(DIALOG_SEARCH, kSearch),
+    DialogResource(DIALOG_FILE_FIND, kFileFind),
 };
 
 }  // namespace

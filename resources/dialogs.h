@@ -81,6 +81,15 @@ constexpr int MSGBOX_ALL = 123;  // Cancel is IDCANCEL
 // Dialog 53 "File Find": the found list, which the archive readers append their member lines to.
 constexpr WORD DIALOG_FILE_FIND = 53;
 constexpr int FIND_FOUND_LIST = 301;
+constexpr int FIND_NAME = 101;        // the name part of the template
+constexpr int FIND_EXTENSION = 102;   // the extension part
+constexpr int FIND_SEARCH = 122;      // "Sear&ch", "Cancel" while a search runs
+constexpr int FIND_CHANGE_DIR = 121;  // "&Change Dir"
+constexpr int FIND_FIRST_BOX = 151;   // "from c&urrent directory", then six more boxes
+constexpr int FIND_BOX_COUNT = 7;     // 151 to 157, the bits of the search options
+constexpr int FIND_LABEL = 402;       // "F&ound", "searching in" during a search
+constexpr int FIND_STATUS = 403;      // the directory searched, then the count
+constexpr int FIND_DRIVES = 302;      // the drives, under "&Drives:"
 
 // Dialog 54 "Available Windows": the window list.
 constexpr WORD DIALOG_WINDOW_LIST = 54;

@@ -18,6 +18,9 @@ constexpr DWORD DISK_INFO_HELP_CONTEXT = 265;
 constexpr DWORD SYSTEM_INFO_HELP_CONTEXT = 266;
 constexpr DWORD FUNCTION_MENU_HELP_CONTEXT = 270;
 
+// The Help button of file find.
+constexpr DWORD FILE_FIND_HELP_CONTEXT = 262;
+
 // The Help button of the setup dialog.
 constexpr DWORD SETUP_HELP_CONTEXT = 269;
 

@@ -28,6 +28,20 @@ void selectAllFiles(bool select);
 // directory, with the target dialog.
 void copyOrMoveFiles(HWND frame, WORD command);
 
+// commands_delete.cpp
+// Deletes (CMD_DELETE) or wipes (CMD_WIPE) the active panel's selection or cursor entry.
+void deleteOrWipe(HWND frame, WORD command);
+
+// commands_directories.cpp
+// Creates (CMD_CREATE_DIRECTORY) a directory path, or renames (CMD_RENAME_DIRECTORY) the
+// directory under the active panel's cursor.
+void createOrRenameDirectory(HWND frame, WORD command);
+
+// commands_trees.cpp
+// Copies (CMD_COPY_TREE) or moves (CMD_MOVE_TREE) the active panel's trees into the target
+// panel's directory, or deletes them (CMD_DELETE_TREE).
+void treeOperation(HWND frame, WORD command);
+
 // commands_frame.cpp
 // Opens a popup of the menu at the mouse position; its choice comes back as a command.
 void trackPopupAtMouse(HWND frame, HMENU popup);

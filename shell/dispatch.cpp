@@ -22,6 +22,7 @@
 #include "shell/display_options_dialog.h"
 #include "shell/options_dialog.h"
 #include "shell/setup_dialog.h"
+#include "tools/file_find.h"
 #include "tools/function_menu_dialog.h"
 #include "tools/report_dialog.h"
 #include "tools/start_program.h"
@@ -75,6 +76,13 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_UNSELECT_ALL: selectAllFiles(false); break;
     case CMD_COPY:
     case CMD_RENAME: copyOrMoveFiles(frame, command); break;
+    case CMD_DELETE:
+    case CMD_WIPE: deleteOrWipe(frame, command); break;
+    case CMD_CREATE_DIRECTORY:
+    case CMD_RENAME_DIRECTORY: createOrRenameDirectory(frame, command); break;
+    case CMD_COPY_TREE:
+    case CMD_MOVE_TREE:
+    case CMD_DELETE_TREE: treeOperation(frame, command); break;
     case CMD_START: StartProgram(frame); break;
     case CMD_ALL_WINDOWS: ShowWindowList(frame); break;
     case CMD_DIRECTORY_INFO:
@@ -85,6 +93,7 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_CHANGE_FLAGS: ChangeAttributesCommand(frame); break;
     case CMD_COMPARE: CompareCommand(frame); break;
     case CMD_SEARCH: SearchCommand(frame); break;
+    case CMD_FILE_FIND: FileFindCommand(frame); break;
     case CMD_SORT_NAME:
     case CMD_SORT_EXTENSION:
     case CMD_SORT_SIZE:
@@ -94,16 +103,6 @@ void dispatch(HWND frame, WORD command, LPARAM lParam) {
     case CMD_NO_FILTER:
     case CMD_PROGRAMS_FILTER:
     case CMD_TEMPLATE_FILTER: FilterCommand(frame, command); break;
-
-    // Commands whose dialogs and operations are not built yet: they do nothing.
-    case CMD_DELETE:
-    case CMD_COPY_TREE:
-    case CMD_MOVE_TREE:
-    case CMD_DELETE_TREE:
-    case CMD_WIPE:
-    case CMD_CREATE_DIRECTORY:
-    case CMD_RENAME_DIRECTORY:
-    case CMD_FILE_FIND: break;
 
     // The entries of the MDI window list, and ids the program does not know.
     default: DefFrameProc(frame, app.mdiClient, WM_COMMAND, command, 0); break;

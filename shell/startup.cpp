@@ -8,6 +8,7 @@
 #include "core/screen_metrics.h"
 #include "core/settings.h"
 #include "fileops/copy_move.h"
+#include "fileops/copy_move_tree.h"
 #include "resources/accelerators.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
@@ -124,7 +125,7 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     // The program's messages are shown by the shell's message box from the start.
     SetMessageService(ShowMessageBox);
     // The file list's drop reaches the copy and move operations through the entries of core/.
-    SetCopyMoveEntries(CopyMoveEntries{CopyMoveFiles, nullptr});
+    SetCopyMoveEntries(CopyMoveEntries{CopyMoveFiles, CopyMoveTree});
     // 1-3: the drag cursors, the bitmap library, the hourglass.
     for (int i = 0; i < DRAG_CURSOR_COUNT; ++i)
         app.dragCursors[i] = LoadCursor(instance, MAKEINTRESOURCE(kDragCursorIds[i]));

@@ -5,6 +5,7 @@
 
 #include "core/listing_paths.h"
 #include "core/listing_selection.h"
+#include "core/listing_sizes.h"
 #include "core/tree_walk.h"
 #include "resources/string_ids.h"
 #include "tools/active_panel.h"
@@ -48,7 +49,7 @@ public:
     }
     int visitFile(const char*, const char*, const DosFindData& found, int) override {
         ++totals_.files;
-        totals_.bytes += found.size;
+        totals_.bytes += dosFoundSize(found);
         if (found.attribute & FA_RDONLY) ++totals_.readOnly;
         if (found.attribute & FA_SYSTEM) ++totals_.system;
         if (found.attribute & FA_HIDDEN) ++totals_.hidden;
@@ -87,8 +88,9 @@ void fillDirectoryInfo(HWND list) {
         if (entry.attributes & FA_RDONLY) ++readOnly;
         if (entry.attributes & FA_SYSTEM) ++system;
         if (entry.attributes & FA_HIDDEN) ++hidden;
-        bytes += entry.size;
-        effective += effectiveSize(entry.size, cluster);
+        const uint64_t size = entrySize(state.entries, entry);
+        bytes += size;
+        effective += effectiveSize(size, cluster);
     }
     AddValueLine(list, line, STR_REPORT_FILES, static_cast<uint32_t>(state.entryCount - state.directoryCount));
     AddValueLine(list, line, STR_READONLY, readOnly);
@@ -98,8 +100,8 @@ void fillDirectoryInfo(HWND list) {
     AddLabelLine(list, STR_USED_MEMORY);
     AddValueLine(list, line, STR_BY_FILE_SIZE, bytes);
     AddValueLine(list, line, STR_BY_EFFECTIVE_USE, effective);
-    // A listing holds at most 65,535 entries of at most 4 GiB each, so bytes x 100 stays far
-    // below 64 bits; effective is at least bytes and so not 0.
+    // bytes x 100 stays below 64 bits for any listing of real files; effective is at least
+    // bytes and so not 0.
     if (bytes != 0) AddValueLine(list, line, STR_LOSS, 100 - bytes * 100 / effective);
     AddValueLine(list, line, STR_CLUSTER_SIZE, cluster);
 }

@@ -96,6 +96,11 @@ public:
         return failure_ ? failure_ : closed;
     }
 
+    int commit() override {
+        if (flush() != 0) return failure_;
+        return file_->commit();
+    }
+
     bool identity(uint64_t& device, uint64_t& inode) override {
         if (!knowsIdentity_) knowsIdentity_ = file_->identity(device_, inode_) ? 1 : -1;
         device = device_;

@@ -8,6 +8,8 @@
 // old entries or the new ones, never half of one.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,6 +92,9 @@ public:
     // write.
     bool writeChain(const std::vector<uint32_t>& clusters, uint64_t offset, const void* buffer, size_t count);
     bool readChain(const std::vector<uint32_t>& clusters, uint64_t offset, void* buffer, size_t count) const;
+
+    // Writes what the host holds of the image through to its disk (fdatasync).
+    bool sync() { return ::fdatasync(fd_.get()) == 0; }
 
     // Refuses every further write: after a host write failed, so no half-done change is built
     // on, or when the check of the tree found damage that writing could spread.

@@ -204,6 +204,13 @@ public:
         return 0;
     }
 
+    // The layer writes through to the image at once: what is written is on the host already.
+    int commit() override {
+        if (dateHeld_ && !state_->dirs->writeSlots(*dir_, slot_, 1)) return DOSERR_WRITE_FAULT;
+        dateHeld_ = false;
+        return state_->image->sync() ? 0 : DOSERR_WRITE_FAULT;
+    }
+
     bool identity(uint64_t& device, uint64_t& inode) override {
         device = reinterpret_cast<uintptr_t>(state_.get());
         inode = uint64_t(dir_->first) << 32 | slot_;

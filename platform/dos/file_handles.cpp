@@ -93,6 +93,26 @@ int dosOpen(const char* path, uint8_t mode, uint16_t& handle) {
     return install(free, std::move(file), access, handle);
 }
 
+int dosOpenSoleName(const char* path, uint8_t mode, uint16_t& handle) {
+    const uint8_t access = mode & 0x07;
+    if (access > DOS_ACCESS_READWRITE) return DOSERR_INVALID_ACCESS;
+    ResolvedPath resolved;
+    const int error = resolvePath(path, PathRole::Entry, resolved);
+    if (error == kBadLastName) return DOSERR_FILE_NOT_FOUND;
+    if (error) return error;
+    const int free = freeHandle();
+    if (free < 0) return DOSERR_TOO_MANY_OPEN_FILES;
+    std::unique_ptr<OpenFile> file;
+    if (const int failed = resolved.volume->openSoleName(resolved.components, access, file)) return failed;
+    return install(free, std::move(file), access, handle);
+}
+
+int dosCommitFile(uint16_t handle) {
+    Handle* h = handleAt(handle);
+    if (!h) return DOSERR_INVALID_HANDLE;
+    return h->file->commit();
+}
+
 int dosClose(uint16_t handle) {
     Handle* h = handleAt(handle);
     if (!h) return DOSERR_INVALID_HANDLE;

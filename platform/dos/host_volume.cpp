@@ -150,6 +150,8 @@ public:
         return 0;
     }
 
+    int commit() override { return ::fdatasync(fd_.get()) == 0 ? 0 : DOSERR_WRITE_FAULT; }
+
     bool identity(uint64_t& device, uint64_t& inode) override {
         struct stat st {};
         if (::fstat(fd_.get(), &st) != 0) return false;
@@ -375,6 +377,25 @@ public:
         if (!S_ISREG(st.st_mode)) return DOSERR_ACCESS_DENIED;
         if (flags != O_RDONLY && !(st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
         // A file DOS cannot measure is never opened, so nothing copies or wipes half of it.
+        if (static_cast<uint64_t>(st.st_size) > kLargestSize) return DOSERR_ACCESS_DENIED;
+        clearNonBlocking(fd.get());
+        out = std::make_unique<HostFile>(std::move(fd));
+        return 0;
+    }
+
+    int openSoleName(const DosPath& file, uint8_t access, std::unique_ptr<OpenFile>& out) override {
+        if (file.empty()) return DOSERR_ACCESS_DENIED;
+        Located at;
+        if (const int error = locate(file, at)) return error;
+        if (!at.exists) return DOSERR_FILE_NOT_FOUND;
+        if (!S_ISREG(at.st.st_mode) || at.st.st_nlink != 1) return DOSERR_ACCESS_DENIED;
+        const int flags = access == DOS_ACCESS_READ ? O_RDONLY : access == DOS_ACCESS_WRITE ? O_WRONLY : O_RDWR;
+        // Opened by its name without following a link: a link swapped in meanwhile is refused.
+        UniqueFd fd(::openat(at.dir.get(), at.hostName.c_str(), flags | kEntryFlags));
+        struct stat st {};
+        if (!fd || ::fstat(fd.get(), &st) != 0) return DOSERR_ACCESS_DENIED;
+        if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_ino != at.st.st_ino) return DOSERR_ACCESS_DENIED;
+        if (flags != O_RDONLY && !(st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
         if (static_cast<uint64_t>(st.st_size) > kLargestSize) return DOSERR_ACCESS_DENIED;
         clearNonBlocking(fd.get());
         out = std::make_unique<HostFile>(std::move(fd));

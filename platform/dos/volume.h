@@ -74,6 +74,8 @@ public:
     // Called once before the file is destroyed. A date and time that were set stay, even when
     // data was written after they were set. 0, or the error of data that could not be stored.
     virtual int close() = 0;
+    // Writes the file's data through to the disk (68h). A backend that cannot cannot promise it.
+    virtual int commit() { return DOSERR_WRITE_FAULT; }
     // The identity of the file behind the handle (two handles on one file have the same), so
     // that buffers of handles on one file stay in step; false when the backend cannot tell.
     virtual bool identity(uint64_t& device, uint64_t& inode) {
@@ -100,6 +102,11 @@ public:
     // `access` is DOS_ACCESS_READ, _WRITE or _READWRITE.
     virtual int open(const DosPath& file, uint8_t access, std::unique_ptr<OpenFile>& out) = 0;
     virtual int list(const DosPath& dir, std::unique_ptr<DirectoryListing>& out) = 0;
+    // Opens the file as `open` does, only when `file` is its one name (no symbolic link, no other
+    // hard link): 5 otherwise. A backend whose files have one name each opens it as `open`.
+    virtual int openSoleName(const DosPath& file, uint8_t access, std::unique_ptr<OpenFile>& out) {
+        return open(file, access, out);
+    }
 
     virtual int space(DosDiskSpace& space, uint32_t& allocationUnit) = 0;
     virtual DosDriveKind kind() = 0;

@@ -318,4 +318,26 @@ TEST_F(FatWrites, NamesAreStoredInTheDriveMapsCodePage) {
     EXPECT_EQ(image.check(), 0);
 }
 
+// A file on an image has one name, so the wipe's open by the sole name opens it, and a commit
+// stores what the handle wrote.
+TEST_F(FatWrites, AFileOnAnImageOpensByItsSoleNameAndCommits) {
+    const FatImage image = makeFatImage(dir_ + "/commit.img", 720);
+    image.put("::/WIPE.ME", "secret text");
+    map(image);
+    uint16_t handle = 0;
+    ASSERT_EQ(dosOpenSoleName("d:\\wipe.me", DOS_ACCESS_WRITE, handle), 0);
+    uint16_t written = 0;
+    ASSERT_EQ(dosWrite(handle, "XXXXXXXXXXX", 11, written), 0);
+    EXPECT_EQ(dosSetFileDateTime(handle, 0x1F98, 0x8000), 0);
+    EXPECT_EQ(dosCommitFile(handle), 0);
+    // What was committed is in the image before the handle is closed.
+    const std::string bytes = testsupport::readTextFile(image.path);
+    EXPECT_NE(bytes.find("XXXXXXXXXXX"), std::string::npos);
+    EXPECT_EQ(bytes.find("secret text"), std::string::npos);
+    EXPECT_EQ(dosClose(handle), 0);
+    dosResetDrives();
+    EXPECT_EQ(image.check(), 0);
+    EXPECT_EQ(image.get("::/WIPE.ME"), "XXXXXXXXXXX");
+}
+
 }  // namespace

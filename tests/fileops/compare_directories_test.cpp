@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/listing_sizes.h"
 #include "listing_builders.h"
 
 namespace {
@@ -131,6 +132,25 @@ TEST(CompareDirectories, EveryNamesakeIsFoundWhateverTheOrderOfEitherSide) {
     ListingPanel other(theirs);
     EXPECT_EQ(CompareDirectories(active.state, other.state, {}), 1);
     EXPECT_EQ(active.selected(), expected);
+}
+
+// Two files of 4 GiB and more hold the same 32-bit size in their entries; "exact" compares their
+// true sizes.
+TEST(CompareDirectories, ExactComparesTrueSizesOfFourGibibytesAndMore) {
+    ListingPanel active({file("big", "iso", 0, D1, T1), file("same", "iso", 0, D1, T1)});
+    ListingPanel other({file("big", "iso", 0, D1, T1), file("same", "iso", 0, D1, T1)});
+    for (ListingPanel* side : {&active, &other}) {
+        FileEntry* entries = static_cast<FileEntry*>(LocalLock(side->state.entries));
+        setEntrySize(side->state.entries, entries[1], 5ull << 30);
+        setEntrySize(side->state.entries, entries[0], side == &active ? 5ull << 30 : 6ull << 30);
+        LocalUnlock(side->state.entries);
+    }
+    CompareOptions options;
+    options.criterion = CompareCriterion::Exact;
+    EXPECT_EQ(CompareDirectories(active.state, other.state, options), 1);
+    EXPECT_EQ(active.selected(), (std::vector<std::string>{"same.iso"}));
+    forgetEntrySizes(active.state.entries);
+    forgetEntrySizes(other.state.entries);
 }
 
 }  // namespace

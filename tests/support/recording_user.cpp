@@ -26,6 +26,13 @@ bool RecordingUser::chooseTarget(WORD command, char* text, size_t size) {
     return true;
 }
 
+bool RecordingUser::chooseDirectoryName(char* name, size_t size) {
+    events.push_back(std::string("rename ") + name);
+    if (directoryName_.empty()) return false;
+    std::snprintf(name, size, "%s", directoryName_.c_str());
+    return true;
+}
+
 void RecordingUser::openProgress(WORD command, UINT heading, ProgressLines lines) {
     events.push_back("open " + std::to_string(command) + " " + std::to_string(heading) +
                      (lines == ProgressLines::SourceOnly ? " source-only" : " source-and-target"));

@@ -29,6 +29,9 @@ public:
         targetCancelled_ = false;
     }
     void cancelTarget() { targetCancelled_ = true; }
+    // The new name the rename dialog confirms ("rename OLD" is recorded); an empty one
+    // cancels it.
+    void confirmDirectoryName(const std::string& name) { directoryName_ = name; }
     // The user cancels during the idle pass of number `pass` (1 is the first).
     void cancelAtIdle(int pass) { cancelAt_ = pass; }
     // The numbers of the questions asked, in order.
@@ -36,6 +39,7 @@ public:
 
     int ask(QuestionOwner owner, int number, const char* text) override;
     bool chooseTarget(WORD command, char* text, size_t size) override;
+    bool chooseDirectoryName(char* name, size_t size) override;
     void openProgress(WORD command, UINT heading, ProgressLines lines) override;
     void showProgress(const char* source, const char* target) override;
     void closeProgress() override;
@@ -46,6 +50,7 @@ private:
     std::vector<int> asked_;
     std::string target_;
     bool targetCancelled_ = false;
+    std::string directoryName_;
     int cancelAt_ = 0;
     int idlePasses_ = 0;
 };

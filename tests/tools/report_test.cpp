@@ -120,6 +120,21 @@ TEST_F(Reports, DirectoryInfoReadsTheListingAsThePanelShowsIt) {
     EXPECT_EQ(all[11], "Clustersize=65.536");
 }
 
+// A 5 GiB file counted as 4 GiB - 1 in both reports: the listing's and the search's 32-bit field
+// stand for a larger size kept beside them.
+TEST_F(Reports, FilesOfFourGibibytesAndMoreCountWithTheirTrueSize) {
+    dos::testing::setAllocationUnit('c', 4096);
+    drives.file("huge/small.txt", 3);
+    if (!drives.sparseFile("huge/big.iso", 5ull << 30)) GTEST_SKIP() << "no sparse files here";
+    readPanel("c:\\huge\\");
+    fillDirectoryInfo(list);
+    const Lines directory = lines();
+    EXPECT_EQ(directory[8], "  according to file size=5.368.709.123");
+    EXPECT_EQ(directory[9], "  according to effective use=5.368.713.216");
+    fillTreeInfo(list);
+    EXPECT_EQ(lines().back(), "Used memory=5.368.709.123");
+}
+
 TEST_F(Reports, TheClusterSizeIsTheVolumesOwnAllocationUnit) {
     // The 16-bit free-space call scales its clusters up until their count fits 16 bits; the
     // reports take the file system's block size instead.
