@@ -20,9 +20,11 @@ constexpr int kHeadlessWidth = 640;
 constexpr int kHeadlessHeight = 480;
 constexpr WORD kFirstModuleHandle = 32;
 
-// The drives of WIN.INI [Drives], then those of the command line over them.
+// The drives of WIN.INI [Drives], then those of the command line over them. A user who names
+// drives on the command line has chosen them: no sample floppy is added.
 bool mapDrives(const HostOptions& options, std::ostream& err) {
-    for (const std::string& refused : host::mapDrivesFromWinIni()) err << "zan30e: " << refused << "\n";
+    for (const std::string& refused : host::mapDrivesFromWinIni(options.drives.empty()))
+        err << "zan30e: " << refused << "\n";
     for (const auto& [letter, folder] : options.drives) {
         std::string error;
         if (!host::mapDrive(letter, folder, error)) {
@@ -30,6 +32,7 @@ bool mapDrives(const HostOptions& options, std::ostream& err) {
                 << "\n";
             return false;
         }
+        if (!error.empty()) err << "zan30e: " << error << "\n";  // an image mapped read-only
     }
     return true;
 }

@@ -44,6 +44,7 @@ endfunction()
 zan_install_companion(zanhelp)                                   # the help viewer
 zan_install_companion(notiz)                                     # the viewer and editor
 zan_install_companion(zanhelpfile FILE ${CMAKE_BINARY_DIR}/ZAN.HLP)   # the help file
+zan_install_companion(sample_floppy FILE ${CMAKE_BINARY_DIR}/sample_floppy.img)  # drive A of a first start
 
 # The icon theme's pictures of the frame's icon 2, drawn from its art at 32 and 64 pixels.
 add_executable(iconpng ${CMAKE_SOURCE_DIR}/buildtools/iconpng.cpp)

@@ -179,7 +179,7 @@ int dosRename(const char* oldPath, const char* newPath);
 // Extension: `same` tells whether the two paths name one host file: two DOS names of one file,
 // such as a symbolic link inside the drive and the file it stands for, a hard link, or one folder
 // mapped as two drives. 0, or 2 when `path` names no file. A second path that names nothing, or
-// a link that stands for no file, is another file.
+// a link that stands for no file, is another file. On a disk image a file has one path only.
 int dosSameFile(const char* path, const char* other, bool& same);
 // Extension: `inside` tells whether directory `inner` is directory `outer` or lies below it on the
 // host, also when they are reached through two drives (one folder mapped twice, or one drive's

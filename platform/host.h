@@ -30,9 +30,12 @@ void setWinIniPath(const std::string& hostPath);
 
 // Maps the drives of WIN.INI [Drives] (without the section: C: = the home folder) with their
 // [Labels] and the [DOS] code page; returns a message for the user for every refused entry.
-std::vector<std::string> mapDrivesFromWinIni();
+// Without the section, a new user also gets the sample floppy as A: (when `sampleFloppy`).
+std::vector<std::string> mapDrivesFromWinIni(bool sampleFloppy = true);
 // Maps drive `letter` (either case) to a host folder over any earlier mapping (a --drive option);
-// false, with a message for the user in `error` and the map unchanged, when it is refused.
+// false, with a message for the user in `error` and the map unchanged, when it is refused. A
+// FAT disk image ("image:PATH", "image-ro:PATH") mapped read-only against the wish leaves the
+// reason in `error` and gives true.
 bool mapDrive(char letter, const std::string& hostFolder, std::string& error);
 // The host path of a DOS path (OEM text); nothing when it cannot be reached.
 std::optional<std::string> hostPathOf(const std::string& dosPath);

@@ -5,10 +5,12 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/dos/drive_map.h"
 #include "platform/kernel/charset.h"
+#include "platform/kernel/module_paths.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/win16/profile.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kListSize = 4096;
 constexpr int kValueSize = 1024;
+constexpr const char* kSampleFloppy = "sample_floppy.img";  // beside the program
+constexpr const char* kSampleFloppyCopy = "a.img";          // the user's, beside WIN.INI
 
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -60,9 +64,32 @@ std::string ansiToOem(const std::string& ansi) {
 
 bool isDriveKey(const std::string& key) { return key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])); }
 
+// Without a [Drives] section drive A is the user's copy of the sample floppy beside WIN.INI,
+// made from the one installed beside the program when there is none yet.
+void mapSampleFloppy(std::vector<std::string>& messages) {
+    namespace fs = std::filesystem;
+    const std::string winIni = profile::winIniPath();
+    const fs::path copy = fs::path(winIni).parent_path() / kSampleFloppyCopy;
+    std::error_code ec;
+    if (!fs::exists(copy, ec)) {
+        const fs::path installed = fs::path(module::moduleSearchFolder()) / kSampleFloppy;
+        if (!fs::exists(installed, ec)) return;
+        fs::create_directories(copy.parent_path(), ec);
+        if (!fs::copy_file(installed, copy, ec)) {
+            messages.push_back("drive A: the sample floppy cannot be copied to " + copy.string() + " (" + ec.message() +
+                               ")");
+            return;
+        }
+        fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+    std::string error;
+    dosMapDrive('a', "image:" + copy.string(), &error);
+    if (!error.empty()) messages.push_back(error);
+}
+
 }  // namespace
 
-std::vector<std::string> dosLoadDriveMapFromProfile() {
+std::vector<std::string> dosLoadDriveMapFromProfile(bool sampleFloppy) {
     std::vector<std::string> messages;
     dosResetDrives();
 
@@ -74,6 +101,7 @@ std::vector<std::string> dosLoadDriveMapFromProfile() {
     if (drives.empty()) {
         std::string error;
         if (!dosMapDrive('c', homeFolder(), &error)) messages.push_back(error);
+        if (sampleFloppy) mapSampleFloppy(messages);
     }
     for (const std::string& key : drives) {
         if (!isDriveKey(key)) {
@@ -81,7 +109,8 @@ std::vector<std::string> dosLoadDriveMapFromProfile() {
             continue;
         }
         std::string error;
-        if (!dosMapDrive(key[0], hostText(profileValue("Drives", key)), &error)) messages.push_back(error);
+        dosMapDrive(key[0], hostText(profileValue("Drives", key)), &error);
+        if (!error.empty()) messages.push_back(error);
     }
     for (const std::string& key : sectionKeys("Labels")) {
         if (isDriveKey(key)) dosSetDriveLabel(key[0], ansiToOem(profileValue("Labels", key)));

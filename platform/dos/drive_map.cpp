@@ -7,8 +7,10 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <string_view>
 
 #include "platform/dos/drives.h"
+#include "platform/dos/fat_volume.h"
 #include "platform/dos/file_handles.h"
 #include "platform/dos/find.h"
 #include "platform/dos/name_table.h"
@@ -60,6 +62,24 @@ std::string absoluteFolder(const std::string& path) {
     return result;
 }
 
+constexpr std::string_view kImage = "image:";
+constexpr std::string_view kReadOnlyImage = "image-ro:";
+
+// The length of the disk image prefix a drive's path begins with, or 0 for a host folder.
+size_t imagePrefix(const std::string& path) {
+    if (path.starts_with(kImage)) return kImage.size();
+    if (path.starts_with(kReadOnlyImage)) return kReadOnlyImage.size();
+    return 0;
+}
+
+// Puts a volume in the drive of `index`; its current directory is the root.
+void install(int index, std::unique_ptr<Volume> volume) {
+    Drive& drive = table().drives[static_cast<size_t>(index)];
+    drive.volume = std::move(volume);
+    drive.current.clear();
+    chooseDefaultDrive();
+}
+
 }  // namespace
 
 Drive* driveAt(int index) {
@@ -107,17 +127,21 @@ bool dosMapDrive(char letter, const std::string& hostPath, std::string* error) {
     };
     const int index = letterIndex(letter);
     if (index < 0) return fail(std::string("\"") + letter + "\" is no drive letter");
-    if (hostPath.rfind("image:", 0) == 0)
-        return fail(std::string("drive ") + char('A' + index) + ": disk images (image:) are not supported yet");
+    const std::string name = std::string("drive ") + char('A' + index) + ": ";
+    if (const size_t prefix = imagePrefix(hostPath)) {
+        const std::string file = absoluteFolder(hostPath.substr(prefix));
+        std::string why, note;
+        std::unique_ptr<Volume> volume = makeFatVolume(file, prefix == kReadOnlyImage.size(), why, note);
+        if (!volume) return fail(name + file + " " + why);
+        if (!note.empty() && error) *error = name + file + ": " + note + "; it is read-only";
+        install(index, std::move(volume));
+        return true;
+    }
     if (hostPath.empty()) return fail(std::string("drive ") + char('A' + index) + ": no folder given");
     const std::string folder = absoluteFolder(hostPath);
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return fail(std::string("drive ") + char('A' + index) + ": " + folder + " is not a folder");
-    Drive& drive = table().drives[static_cast<size_t>(index)];
-    drive.volume = makeHostVolume(folder);
-    drive.current.clear();
-    chooseDefaultDrive();
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return fail(name + folder + " is not a folder");
+    install(index, makeHostVolume(folder));
     return true;
 }
 

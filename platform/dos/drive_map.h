@@ -13,9 +13,11 @@
 void dosResetDrives();
 
 // Maps drive `letter` (either case) to the host folder `hostPath` (made absolute), replacing an
-// earlier mapping; the drive's current directory becomes its root. A path beginning with
-// "image:" (a disk image) is refused, as is a path that is not a folder; then `error` (when
-// given) receives a message for the user and the map is unchanged.
+// earlier mapping; the drive's current directory becomes its root. "image:PATH" maps a FAT disk
+// image (fat_volume.h), "image-ro:PATH" one that is only read. A path that is not a folder, or an
+// image that cannot be read, is refused; then `error` (when given) receives a message for the
+// user and the map is unchanged. An image mapped read-only against the wish (a read-only file,
+// damage) leaves a note saying why in `error` and the result true.
 bool dosMapDrive(char letter, const std::string& hostPath, std::string* error = nullptr);
 
 // Removes one drive (its handles and searches stay valid until they fail).
@@ -26,9 +28,10 @@ void dosUnmapDrive(char letter);
 void dosSetDriveLabel(char letter, const std::string& oemLabel);
 
 // Builds the map from WIN.INI: [Drives] (letter=host folder; without the section, c = the
-// user's home folder), [Labels] (letter=label) and [DOS] CodePage (437 or 850). Installs the
+// user's home folder and a = a.img beside WIN.INI, copied from the sample floppy beside the
+// program when it is not there yet, unless `sampleFloppy` is false), [Labels] (letter=label) and [DOS] CodePage (437 or 850). Installs the
 // private-profile resolver. Returns a message for every entry that was refused.
-std::vector<std::string> dosLoadDriveMapFromProfile();
+std::vector<std::string> dosLoadDriveMapFromProfile(bool sampleFloppy = true);
 
 // Installs the profile layer's resolver of private profile names (DOS paths in OEM) to host
 // paths, through dosHostPath; it follows later changes of the map.

@@ -5,7 +5,7 @@
 
 namespace host {
 
-std::vector<std::string> mapDrivesFromWinIni() { return dosLoadDriveMapFromProfile(); }
+std::vector<std::string> mapDrivesFromWinIni(bool sampleFloppy) { return dosLoadDriveMapFromProfile(sampleFloppy); }
 
 bool mapDrive(char letter, const std::string& hostFolder, std::string& error) {
     return dosMapDrive(letter, hostFolder, &error);

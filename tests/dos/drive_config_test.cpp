@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dos_fixture.h"
+#include "fat_images.h"
 #include "platform/dos/names.h"
 #include "platform/kernel/charset.h"
+#include "platform/kernel/module_paths.h"
 #include "platform/kernel/profile_paths.h"
 #include "platform/win16/profile.h"
 
@@ -39,6 +41,28 @@ TEST_F(DosDriveConfig, DrivesLabelsAndCodePageComeFromWinIni) {
     EXPECT_EQ(findNames("c:\\*.*", FA_LABEL), std::vector<std::string>{"WORK DIS.K"});
     writeHostFile(d_.path() / "on-d.txt");
     EXPECT_EQ(findNames("d:\\*.txt", FA_NORMAL).size(), 1u);
+}
+
+// The first start (no [Drives]) copies the sample floppy beside WIN.INI and shows it as A; the
+// copy is the user's from then on.
+TEST_F(DosDriveConfig, WithoutTheSectionDriveAIsTheUsersCopyOfTheSampleFloppy) {
+    ::setenv("HOME", c_.path().c_str(), 1);
+    const testsupport::FatImage sample =
+        testsupport::makeFatImage((d_.path() / "sample_floppy.img").string(), 1440, "-n SAMPLE");
+    sample.put("::/HELLO.TXT", "hello");
+    module::setModuleSearchFolder(d_.path().string());
+    winIni("[DOS]\nCodePage=437\n");
+    EXPECT_TRUE(dosLoadDriveMapFromProfile().empty());
+    EXPECT_EQ(dosMappedDrives(), (1u << 0) | (1u << 2));
+    EXPECT_EQ(findNames("a:\\*.*", FA_LABEL), std::vector<std::string>{"SAMPLE"});
+    EXPECT_EQ(dosDelete("a:\\hello.txt"), 0);
+    dosLoadDriveMapFromProfile();
+    EXPECT_TRUE(findNames("a:\\*.*", FA_NORMAL).empty());
+    EXPECT_TRUE(fs::exists(settings_.path() / "a.img"));
+    winIni("[Drives]\nc=" + c_.path().string() + "\n");
+    dosLoadDriveMapFromProfile();
+    EXPECT_EQ(dosMappedDrives(), 1u << 2);
+    module::setModuleSearchFolder("");
 }
 
 TEST_F(DosDriveConfig, WithoutTheSectionDriveCIsTheHomeFolder) {

@@ -170,8 +170,9 @@ TEST_F(DosPaths, HostPathsOfDosPaths) {
 
 TEST_F(DosPaths, MappingRefusesWhatItCannotShow) {
     std::string error;
-    EXPECT_FALSE(dosMapDrive('a', "image:/tmp/disk.img", &error));
-    EXPECT_NE(error.find("image"), std::string::npos);
+    const std::string image = (root() / "missing.img").string();
+    EXPECT_FALSE(dosMapDrive('a', "image:" + image, &error));
+    EXPECT_NE(error.find(image), std::string::npos);
     EXPECT_FALSE(dosMapDrive('e', (root() / "missing").string(), &error));
     EXPECT_FALSE(dosMapDrive('1', root().string(), &error));
     EXPECT_EQ(dosMappedDrives(), 1u << 2);

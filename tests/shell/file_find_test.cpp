@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "commands_fixture.h"
+#include "fat_images.h"
+#include "platform/dos/drive_map.h"
 #include "platform/kernel/winhelp_testing.h"
 #include "platform/user/listbox.h"
 #include "resources/command_ids.h"
@@ -305,6 +307,21 @@ TEST_F(FileFind, EveryChosenDriveIsSearchedAndEachKeepsItsCurrentDirectory) {
     EXPECT_EQ(currentDirectory(3), "DOCS");
     EXPECT_EQ(currentDirectory(4), "DEEP");
     EXPECT_EQ(dosGetCurrentDisk(), 2) << "the active panel's drive is current again";
+}
+
+// A drive that shows a FAT image is searched as every other: its directories depth first, a file
+// with a long name by its 8.3 name.
+TEST_F(FileFind, ADriveOnADiskImageIsSearched) {
+    const testsupport::FatImage image = testsupport::makeFatImage(drives.makeFolder() + "/disk.img", 1440);
+    image.mtools("mmd", "::/DOCS ::/DOCS/DEEP");
+    image.put("::/README.TXT", "r");
+    image.put("::/DOCS/DEEP/Long file name.txt", "l");
+    image.put("::/DOCS/OTHER.DOC", "o");
+    std::string error;
+    ASSERT_TRUE(dosMapDrive('d', "image:" + image.path, &error)) << error;
+    startAt();
+    EXPECT_EQ(search("*", "txt", AS_OPENED, "", "key ESCAPE\n", "d").lines,
+              (std::vector<std::string>{line("readme.txt", "d:\\"), line("longfi~1.txt", "d:\\docs\\deep\\")}));
 }
 
 TEST_F(FileFind, ChangeDirTakesTheActivePanelToTheFileWithItsCursorOnIt) {
