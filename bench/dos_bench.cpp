@@ -2,6 +2,10 @@
 // files in it, against what the host itself needs to list the same directory (readdir + lstat);
 // and the DOS names of a directory alone (read and built with no table cached), for one of
 // mixed names and one whose names all share their beginning and need aliases.
+// The listing is find first/next over every entry: the first round builds the DOS names; the
+// later ones find them cached (the folder is new, so each search reads the directory again to
+// check them) and read every entry's details afresh, and then once more with the details that
+// search gathered, as a second panel on the folder gets them.
 // Prints figures; asserts nothing.
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,6 +22,7 @@
 #include "bench/bench_support.h"
 #include "platform/dos.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/host_details.h"
 #include "platform/dos/name_table.h"
 
 namespace {
@@ -57,13 +62,20 @@ int main(int argc, char** argv) {
     std::printf("directory of %d files\n", files);
     for (int round = 0; round < 3; ++round) {
         const double host = hostListing(root / "big");
-        Clock::time_point start = Clock::now();
-        DosFindData data{};
+        dos::noteHostChange();  // no details shared from the round before
         int found = 0;
-        for (int error = dosFindFirst("c:\\big\\*.*", FA_DIREC, data); error == 0; error = dosFindNext(data)) ++found;
-        const double find = millisecondsSince(start);
+        const auto search = [&found] {
+            const Clock::time_point start = Clock::now();
+            DosFindData data{};
+            found = 0;
+            for (int error = dosFindFirst("c:\\big\\*.*", FA_DIREC, data); error == 0; error = dosFindNext(data))
+                ++found;
+            return millisecondsSince(start);
+        };
+        const double find = search();
+        const double shared = search();
 
-        start = Clock::now();
+        Clock::time_point start = Clock::now();
         int opened = 0;
         for (int i = 1; i < files; i += 2) {
             char path[64];
@@ -76,9 +88,9 @@ int main(int argc, char** argv) {
         }
         const double open = millisecondsSince(start);
         std::printf(
-            "  find first/next of %d entries %7.1f ms (host readdir+lstat %6.1f ms, ratio %.1f); "
-            "open+close %d files %7.1f ms (%.1f us each)\n",
-            found, find, host, find / host, opened, open, 1000.0 * open / opened);
+            "  find first/next of %d entries %7.1f ms (host readdir+lstat %6.1f ms, ratio %.1f; details shared "
+            "%5.1f ms); open+close %d files %7.1f ms (%.1f us each)\n",
+            found, find, host, find / host, shared, opened, open, 1000.0 * open / opened);
     }
 
     fs::create_directory(root / "alike");

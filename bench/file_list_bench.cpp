@@ -1,6 +1,7 @@
 // The file list on a folder of 10,000 files, headless: the time from FLM_REREAD to the painted
 // list beside the plain listing (readDirectory with its sort), and holding Down through the whole
-// list (one-line scrolls per second, and how much of the list each one repaints).
+// list (one-line scrolls per second, how much of the list each one repaints, and how many heap
+// allocations the steps make).
 //
 // The list sits in a small host window that does what a panel does for FLM_REREAD. The folder is
 // created once under /tmp and reused. Goal: re-read and paint within 1.2 x the plain listing; a
@@ -32,6 +33,27 @@
 #include "platform/kernel/module_paths.h"
 #include "platform/win16.h"
 #include "resources/program_resources.h"
+
+// Every allocation of the process is counted: the C heap (which LocalAlloc and operator new use)
+// through glibc's own entry points.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+namespace {
+long allocations = 0;
+}
+extern "C" void* malloc(size_t size) {
+    ++allocations;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size) {
+    ++allocations;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, size_t size) {
+    ++allocations;
+    return __libc_realloc(p, size);
+}
 
 namespace {
 
@@ -171,6 +193,7 @@ int main(int argc, char** argv) {
     int steps = 0;
     int widest = 0;
     int wholeRepaints = 0;
+    const long allocationsBefore = allocations;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i + 1 < before.entryCount; ++i) {
         SendMessage(list, WM_KEYDOWN, VK_DOWN, 1);
@@ -184,6 +207,7 @@ int main(int argc, char** argv) {
         ++steps;
     }
     const double scrollSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long stepAllocations = allocations - allocationsBefore;
     const PanelState after = *lockHost(host);
     unlockHost(host);
 
@@ -198,6 +222,8 @@ int main(int argc, char** argv) {
                 steps / scrollSeconds, after.cursorIndex, after.topIndex);
     std::printf("  widest repaint of one step             %9d px (%.1f rows of %d)   whole-list repaints: %d\n", widest,
                 static_cast<double>(widest) / app.metrics.lineHeight, rows, wholeRepaints);
+    std::printf("  heap allocations while holding Down    %9ld (%.1f per step; goal: none)\n", stepAllocations,
+                steps ? static_cast<double>(stepAllocations) / steps : 0.0);
     DestroyWindow(host);
     if (plain.entries) LocalFree(plain.entries);
     ReleaseAllBarBitmaps();

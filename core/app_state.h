@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/settings_bits.h"
@@ -83,6 +84,10 @@ struct AppState {
     WORD dialogCommand = 0;
     // The sizes of 4 GiB and more of every panel's listing.
     std::vector<LargeEntrySize> largeSizes;
+    // While the saved panels are restored: the folder (drive, colon, path) whose listing could not
+    // hold all its entries, told once; the other panels on it keep quiet.
+    bool restoringPanels = false;
+    std::string folderToldNotAll;
 };
 
 // The one instance for the run.

@@ -3,6 +3,7 @@
 #include "core/listing_read.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/app_state.h"
 #include "core/listing_filter.h"
@@ -26,12 +27,16 @@ struct EntryBlock {
     FileEntry* entries = nullptr;
     WORD capacity = 0;
 
-    // Makes room for one more entry after `count`; false when the block cannot grow.
+    bool full = false;  // the listing holds as many entries as it can
+
+    // Makes room for one more entry after `count`; false when the block cannot grow (or holds
+    // all a listing can: `full`).
     bool roomFor(WORD count) {
         if (count < capacity) {
             return true;
         }
         if (capacity > MAX_LISTING_ENTRIES - GROWTH_STEP) {
+            full = true;
             return false;
         }
         const WORD wanted = static_cast<WORD>(capacity + GROWTH_STEP);
@@ -94,6 +99,19 @@ void lowerName(const char* found, char (&name)[sizeof DosFindData::name]) {
     std::memcpy(name, found, sizeof name);
     name[sizeof name - 1] = '\0';
     lowerOemText(name);
+}
+
+// "Could not display all items" for the folder of `directoryText` (with "*.*" appended), but
+// only once for one folder while the saved panels are restored.
+void tellNotAll(const char* directoryText) {
+    const std::string folder(directoryText, std::strlen(directoryText) - 3);
+    if (app.restoringPanels && app.folderToldNotAll == folder) {
+        return;
+    }
+    if (app.restoringPanels) {
+        app.folderToldNotAll = folder;
+    }
+    ShowMessage(app.frame, MSG_NOT_ALL_ITEMS, nullptr);
 }
 
 }  // namespace
@@ -182,7 +200,7 @@ WORD readDirectory(PanelState& state, char* directoryText) {
         }
         ++count;
     }
-    if (!grown) {
+    if (!grown && !block.full) {
         ShowMessage(app.frame, MSG_NOT_ENOUGH_MEMORY, nullptr);
     }
 
@@ -197,9 +215,14 @@ WORD readDirectory(PanelState& state, char* directoryText) {
         state.entries = shrunk;
     }
 
-    if (!grown) {
+    if (!grown && !block.full) {
         return READ_NOT_GROWN;
     }
     sortEntries(state);
+    if (block.full) {
+        // Told after the sort, so that a panel painted meanwhile shows the entries in order.
+        tellNotAll(directoryText);
+        return READ_NOT_ALL;
+    }
     return READ_DONE;
 }

@@ -157,7 +157,10 @@ bool StartProgram(HINSTANCE instance, int showCommand, HACCEL& accelerators) {
     // 19-20: the private settings and the panels.
     app.confirmations =
         static_cast<ConfirmBits>(ReadSettingInt(ZAN_SECTION, KEY_CONFIRM, CONFIRMATIONS_DEFAULT, STORE_PRIVATE));
+    app.restoringPanels = true;
     restorePanels();
+    app.restoringPanels = false;
+    app.folderToldNotAll.clear();
     // 21-22: the show.
     showFrame(showCommand);
     ShowWindow(app.mdiClient, SW_SHOW);

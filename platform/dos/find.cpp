@@ -123,7 +123,7 @@ void advance(Search& search) {
             const Fcb& name = search.listing->name(index);
             if (!matchesPattern(search.pattern, name)) continue;
             EntryInfo info;
-            if (!search.listing->info(index, info)) continue;  // deleted since the search began
+            if (!search.listing->info(index, info)) continue;  // gone when its details were read
             if (!attributesWanted(info.attributes, search.mask)) continue;
             search.next = Match{info, fcbToName(name)};
         }
@@ -214,12 +214,6 @@ int dosFindNext(DosFindData& data) {
     const uint32_t id = idOf(data);
     const auto it = id ? findSearch(id) : table().searches.end();
     if (it == table().searches.end()) return DOSERR_NO_MORE_FILES;
-    EntryInfo self;
-    if (!it->listing->self(self)) {  // the directory vanished
-        table().searches.erase(it);
-        setId(data, 0);
-        return DOSERR_NO_MORE_FILES;
-    }
     deliver(it, data);
     return 0;
 }

@@ -44,11 +44,6 @@ std::optional<uint8_t> parseStored(char* text, ssize_t length) {
     return static_cast<uint8_t>(value & 0xFF);
 }
 
-bool procFdUsable() {
-    static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
-    return usable;
-}
-
 }  // namespace
 
 std::optional<uint8_t> storedAttributes(int fd) {
@@ -57,18 +52,29 @@ std::optional<uint8_t> storedAttributes(int fd) {
     return parseStored(text, ::fgetxattr(fd, kAttributeName, text, sizeof text - 1));
 }
 
-std::optional<uint8_t> storedAttributesAt(int dirFd, const std::string& name) {
-    if (simulatedMissing) return std::nullopt;
-    if (!procFdUsable()) {
-        const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        const std::optional<uint8_t> stored = storedAttributes(fd);
-        if (fd >= 0) ::close(fd);
-        return stored;
+StoredAttributeReader::~StoredAttributeReader() {
+    // The old working directory is held open, so going back fails only on a host that refuses
+    // fchdir; nothing better could be done then.
+    if (inside_) (void)::fchdir(savedDirectory_);
+    if (savedDirectory_ >= 0) ::close(savedDirectory_);
+}
+
+std::optional<uint8_t> StoredAttributeReader::read(const std::string& name) const {
+    if (simulatedMissing || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+    if (!entered_) {
+        entered_ = true;
+        savedDirectory_ = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        inside_ = savedDirectory_ >= 0 && ::fchdir(dirFd_) == 0;
     }
-    // lgetxattr does not follow the last component, and the directory is the open one.
-    const std::string path = "/proc/self/fd/" + std::to_string(dirFd) + "/" + name;
-    char text[64];
-    return parseStored(text, ::lgetxattr(path.c_str(), kAttributeName, text, sizeof text - 1));
+    if (inside_) {
+        // lgetxattr does not follow the last component, and there is no other one.
+        char text[64];
+        return parseStored(text, ::lgetxattr(name.c_str(), kAttributeName, text, sizeof text - 1));
+    }
+    const int fd = ::openat(dirFd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const std::optional<uint8_t> stored = storedAttributes(fd);
+    if (fd >= 0) ::close(fd);
+    return stored;
 }
 
 uint8_t hostAttributes(std::optional<uint8_t> stored, const struct stat& st, const std::string& hostName) {

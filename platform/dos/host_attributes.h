@@ -16,9 +16,27 @@ namespace dos {
 // or the file system keeps none.
 std::optional<uint8_t> storedAttributes(int fd);
 
-// The same for the entry `name` of the open directory `dirFd` (never a symbolic link), without
-// opening the entry where /proc lets the attribute be read by path.
-std::optional<uint8_t> storedAttributesAt(int dirFd, const std::string& name);
+// Reads user.DOSATTRIB of the entries of one open directory by their names, without opening
+// them: from its first read until it ends, the process's working directory is that directory,
+// so the kernel resolves each name as one component and never follows a symbolic link, however
+// the paths above the directory change meanwhile. Where the working directory cannot be moved,
+// each entry is opened (never through a link) and read.
+class StoredAttributeReader {
+public:
+    explicit StoredAttributeReader(int dirFd) : dirFd_(dirFd) {}
+    ~StoredAttributeReader();
+    StoredAttributeReader(const StoredAttributeReader&) = delete;
+    StoredAttributeReader& operator=(const StoredAttributeReader&) = delete;
+
+    // The attributes stored for the entry `name` of the directory, as storedAttributes.
+    std::optional<uint8_t> read(const std::string& name) const;
+
+private:
+    int dirFd_;
+    mutable int savedDirectory_ = -1;
+    mutable bool entered_ = false;
+    mutable bool inside_ = false;
+};
 
 // The attribute byte of a regular file or directory from what its extended attribute holds,
 // its status and its name.

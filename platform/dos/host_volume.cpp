@@ -35,6 +35,7 @@
 
 #include "platform/dos/drive_kind.h"
 #include "platform/dos/host_attributes.h"
+#include "platform/dos/host_details.h"
 #include "platform/dos/name_table.h"
 #include "platform/dos/packed_time.h"
 #include "platform/dos/volume.h"
@@ -49,6 +50,8 @@ constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kEntryFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 // The largest size DOS can hold; bigger files cannot be opened.
 constexpr uint64_t kLargestSize = 0xFFFFFFFFull;
+// How many entries' details a search reads in one pass.
+constexpr size_t kDetailsRun = 1024;
 
 uint64_t dosSize(const struct stat& st) {
     if (S_ISDIR(st.st_mode) || st.st_size < 0) return 0;
@@ -143,6 +146,7 @@ public:
     }
 
     int setDateTime(uint16_t date, uint16_t time) override {
+        noteHostChange();
         const timespec times[2] = {{0, UTIME_OMIT}, {unpackDateTime(date, time), 0}};
         if (::futimens(fd_.get(), times) != 0) return DOSERR_ACCESS_DENIED;
         timeSet_ = times[1];
@@ -162,7 +166,10 @@ public:
     }
 
     int close() override {
-        if (written_) markArchived(fd_.get());
+        if (written_) {
+            markArchived(fd_.get());
+            noteHostChange();
+        }
         if (hasTimeSet_ && modifiedAfterTimeSet_) {
             const timespec times[2] = {{0, UTIME_OMIT}, timeSet_};
             ::futimens(fd_.get(), times);
@@ -173,6 +180,7 @@ public:
 
 private:
     void noteWrite() {
+        noteHostChange();  // the size a search reports changes with every write
         written_ = true;
         modifiedAfterTimeSet_ = true;
     }
@@ -186,10 +194,19 @@ private:
 
 class HostVolume;
 
+// The details of the entries are read when a search asks for them: the first alone (a search
+// for one name asks for one), from the second on the entries not read yet in runs of
+// kDetailsRun, and those are shared with the searches after it (host_details.h). A reader that
+// stops early (a listing that is full) leaves the rest unread.
 class HostListing : public DirectoryListing {
 public:
-    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath, std::shared_ptr<const NameTable> table)
-        : volume_(volume), dir_(std::move(dir)), dirHostPath_(std::move(dirHostPath)), table_(std::move(table)) {}
+    HostListing(const HostVolume& volume, UniqueFd dir, std::string dirHostPath, std::shared_ptr<const NameTable> table,
+                std::shared_ptr<HostDetails> details)
+        : volume_(volume),
+          dir_(std::move(dir)),
+          dirHostPath_(std::move(dirHostPath)),
+          table_(std::move(table)),
+          details_(std::move(details)) {}
 
     size_t count() const override { return table_->entries.size(); }
     const Fcb& name(size_t index) const override { return table_->entries[index].fcb; }
@@ -202,10 +219,15 @@ public:
     }
 
 private:
+    // Reads the details of entry `index` into the shared set.
+    void read(size_t index, const StoredAttributeReader& attributes);
+
     const HostVolume& volume_;
     UniqueFd dir_;
     std::string dirHostPath_;
     std::shared_ptr<const NameTable> table_;
+    std::shared_ptr<HostDetails> details_;
+    size_t asked_ = 0;
 };
 
 class HostVolume : public Volume {
@@ -220,6 +242,7 @@ public:
 
     int makeDirectory(const DosPath& dir) override {
         if (dir.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(dir, at, Lookup::New)) return error;
         if (at.exists) return DOSERR_ACCESS_DENIED;
@@ -230,6 +253,7 @@ public:
 
     int removeDirectory(const DosPath& dir) override {
         if (dir.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(dir, at)) return error;
         if (!at.exists || !S_ISDIR(at.st.st_mode)) return DOSERR_PATH_NOT_FOUND;
@@ -243,6 +267,7 @@ public:
 
     int deleteFile(const DosPath& file) override {
         if (file.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(file, at)) return error;
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
@@ -256,6 +281,7 @@ public:
 
     int rename(const DosPath& from, const DosPath& to) override {
         if (from.empty() || to.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located source;
         if (const int error = locate(from, source)) return error;
         if (!source.exists) return DOSERR_FILE_NOT_FOUND;
@@ -295,6 +321,7 @@ public:
 
     int setAttributes(const DosPath& entry, uint8_t attributes) override {
         if (entry.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         Located at;
         if (const int error = locate(entry, at)) return error;
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
@@ -316,6 +343,7 @@ public:
 
     int create(const DosPath& file, uint8_t attributes, std::unique_ptr<OpenFile>& out) override {
         if (file.empty()) return DOSERR_ACCESS_DENIED;
+        noteHostChange();
         for (int attempt = 0; attempt < 2; ++attempt) {
             Located at;
             if (const int error = locate(file, at, Lookup::New)) return error;
@@ -411,10 +439,12 @@ public:
         if (const int error = walk(dir, dir.size(), held, hostPath)) return error;
         std::shared_ptr<const NameTable> table = currentNameTable(held.get(), &held.stat());
         if (!table) return DOSERR_PATH_NOT_FOUND;
+        std::shared_ptr<HostDetails> details = sharedHostDetails(held.stat(), table);
         // The search outlives this call: it keeps a descriptor of its own.
         UniqueFd fd = held.duplicate();
         if (!fd) return DOSERR_PATH_NOT_FOUND;
-        out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table));
+        out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table),
+                                            std::move(details));
         return 0;
     }
 
@@ -505,6 +535,12 @@ public:
 
     uint8_t attributesIn(int dirFd, const std::string& dirHostPath, const std::string& hostName,
                          const struct stat& st) const {
+        return attributesIn(dirHostPath, hostName, st, StoredAttributeReader(dirFd));
+    }
+
+    // The same with the directory's attribute reader.
+    uint8_t attributesIn(const std::string& dirHostPath, const std::string& hostName, const struct stat& st,
+                         const StoredAttributeReader& attributes) const {
         if (S_ISLNK(st.st_mode)) {
             LinkTarget target;
             if (resolveLink(dirHostPath, hostName, O_RDONLY, target))
@@ -512,7 +548,7 @@ public:
             return FA_ARCH;
         }
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return FA_ARCH;
-        return hostAttributes(storedAttributesAt(dirFd, hostName), st, hostName);
+        return hostAttributes(attributes.read(hostName), st, hostName);
     }
 
     // Resolves a symbolic link that stands for a regular file inside the volume and opens that
@@ -620,23 +656,44 @@ private:
 };
 
 bool HostListing::info(size_t index, EntryInfo& out) {
+    HostDetails& details = *details_;
+    if (details.entries[index].state == HostDetails::State::Unread) {
+        const StoredAttributeReader attributes(dir_.get());
+        if (++asked_ == 1) {
+            read(index, attributes);
+        } else {
+            const size_t end = std::min(details.entries.size(), index + kDetailsRun);
+            for (size_t i = index; i < end; ++i)
+                if (details.entries[i].state == HostDetails::State::Unread) read(i, attributes);
+        }
+    }
+    if (details.entries[index].state != HostDetails::State::Present) return false;
+    out = details.info(index);
+    return true;
+}
+
+void HostListing::read(size_t index, const StoredAttributeReader& attributes) {
     const std::string& hostName = table_->entries[index].hostName;
     struct stat st {};
-    if (::fstatat(dir_.get(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    const uint8_t attributes = volume_.attributesIn(dir_.get(), dirHostPath_, hostName, st);
+    if (::fstatat(dir_.get(), hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        details_->entries[index].state = HostDetails::State::Missing;
+        return;
+    }
+    const uint8_t bits = volume_.attributesIn(dirHostPath_, hostName, st, attributes);
+    EntryInfo out;
     if (S_ISLNK(st.st_mode)) {
         LinkTarget target;
         if (volume_.resolveLink(dirHostPath_, hostName, O_RDONLY, target)) {
-            out = infoFromStat(target.st, attributes);
+            out = infoFromStat(target.st, bits);
         } else {
-            out = infoFromStat(st, attributes);
+            out = infoFromStat(st, bits);
             out.size = 0;
         }
-        return true;
+    } else {
+        out = infoFromStat(st, bits);
+        if (!S_ISREG(st.st_mode)) out.size = 0;
     }
-    out = infoFromStat(st, attributes);
-    if (!S_ISREG(st.st_mode)) out.size = 0;
-    return true;
+    details_->setPresent(index, out);
 }
 
 }  // namespace

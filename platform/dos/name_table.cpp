@@ -12,6 +12,8 @@
 #include <list>
 #include <map>
 
+#include "platform/dos/host_details.h"
+
 namespace dos {
 namespace {
 
@@ -77,7 +79,20 @@ EntryAge ageOf(int dirFd, const std::string& hostName) {
     return age;
 }
 
-std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous) {
+// Whether `names` (read from the directory) are exactly the host names of `handedOut`.
+bool sameNames(std::vector<std::string>& names, const HandedOutNames& handedOut) {
+    std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
+    if (names.size() != handedOut.entries.size()) return false;
+    std::sort(names.begin(), names.end());
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] != std::string_view(handedOut.hostNames.data() + handedOut.entries[i].first)) return false;
+    return true;
+}
+
+// The directory's table: `unchanged` (kept as it is) when the directory still holds exactly its
+// entries, else a new one keeping the names handed out before.
+std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous,
+                                     const std::shared_ptr<NameTable>& unchanged = nullptr) {
     const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0) return nullptr;
     DIR* dir = ::fdopendir(copy);
@@ -96,6 +111,8 @@ std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous) 
         errno = saved;
         return nullptr;
     }
+    // A racy table read again usually finds what it had: the names need not be settled again.
+    if (unchanged && previous && sameNames(names, *previous)) return unchanged;
     const AgeOf age = [dirFd](const std::string& hostName) { return ageOf(dirFd, hostName); };
     return std::make_shared<NameTable>(assignNames(std::move(names), previous, age));
 }
@@ -137,7 +154,7 @@ CachedTable* reread(int dirFd) {
         previous = std::move(kept->second);
         c.handedOut.erase(kept);
     }
-    std::shared_ptr<NameTable> table = readTable(dirFd, &previous);
+    std::shared_ptr<NameTable> table = readTable(dirFd, &previous, old != c.tables.end() ? old->table : nullptr);
     if (!table) {
         if (old == c.tables.end() && !previous.empty()) c.handedOut[key] = std::move(previous);
         return nullptr;
@@ -167,6 +184,7 @@ NameTable* editable(const struct stat& st) {
         entry.modified = st.st_mtim;
         entry.changed = st.st_ctim;
         entry.validAt = now();
+        noteHostChange();  // details gathered for the old table no longer fit it
         if (entry.table.use_count() > 1) entry.table = std::make_shared<NameTable>(*entry.table);
         return entry.table.get();
     }

@@ -46,8 +46,9 @@ struct EntryInfo {
     uint16_t time = 0;
 };
 
-// The entries of one directory at the moment a search began, in DOS name order. Their details
-// are read when the search reaches them, so an entry deleted meanwhile is skipped.
+// The entries of one directory at the moment a search began, in DOS name order. A backend may
+// read their details once for the whole search (as the host volume does) or as the search
+// reaches them; an entry found gone when its details are read is skipped.
 class DirectoryListing {
 public:
     virtual ~DirectoryListing() = default;

@@ -17,9 +17,9 @@ struct Line {
 };
 
 // Splits the text into paragraphs at CR LF, LF or CR (unless single-line), and removes the "&"
-// prefixes: "&x" underlines x, "&&" is one "&".
-std::vector<Line> paragraphsOf(const char* text, int count, UINT format) {
-    std::vector<Line> out;
+// prefixes: "&x" underlines x, "&&" is one "&". The last paragraph (the only one of a single
+// line) is left in `last`, the ones before it go to `before`, so a single line takes no list.
+void paragraphsOf(const char* text, int count, UINT format, std::vector<Line>& before, Line& last) {
     Line current;
     const bool single = format & DT_SINGLELINE;
     const bool prefix = !(format & DT_NOPREFIX);
@@ -27,7 +27,7 @@ std::vector<Line> paragraphsOf(const char* text, int count, UINT format) {
         const char c = text[i];
         if (!single && (c == '\r' || c == '\n')) {
             if (c == '\r' && i + 1 < count && text[i + 1] == '\n') ++i;
-            out.push_back(std::move(current));
+            before.push_back(std::move(current));
             current = Line{};
             continue;
         }
@@ -40,8 +40,7 @@ std::vector<Line> paragraphsOf(const char* text, int count, UINT format) {
         }
         current.text += c;
     }
-    out.push_back(std::move(current));
-    return out;
+    last = std::move(current);
 }
 
 // Breaks a paragraph into lines no wider than `limit` at blanks; a word wider than the limit
@@ -92,23 +91,33 @@ int DrawText(HDC h, LPCSTR text, int count, RECT* rect, UINT format) {
     // DT_TABSTOP reuses bits 8-15, so with it those bits are no flags.
     if (format & DT_TABSTOP) format &= ~0xFF00u;
 
-    std::vector<Line> lines;
+    // The lines are `several`, then `last` when `hasLast`: a single line needs no list.
+    std::vector<Line> several;
+    Line last;
+    bool hasLast = false;
     if (n > 0) {
-        const int limit = rect->right - rect->left;
-        for (Line& para : paragraphsOf(text, n, format)) {
-            if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
-                wrapInto(para, limit, face, t, lines);
-            } else {
-                lines.push_back(std::move(para));
-            }
+        std::vector<Line> before;
+        paragraphsOf(text, n, format, before, last);
+        hasLast = true;
+        if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
+            const int limit = rect->right - rect->left;
+            for (const Line& para : before) wrapInto(para, limit, face, t, several);
+            wrapInto(last, limit, face, t, several);
+            hasLast = false;
+        } else {
+            several = std::move(before);
         }
     }
+    const auto forEachLine = [&](auto&& f) {
+        for (Line& l : several) f(l);
+        if (hasLast) f(last);
+    };
     int widest = 0;
-    for (Line& l : lines) {
+    forEachLine([&](Line& l) {
         l.width = gdi::textWidth(face, l.text.data(), int(l.text.size()), t);
         widest = std::max(widest, l.width);
-    }
-    const int height = int(lines.size()) * lineHeight;
+    });
+    const int height = int(several.size() + (hasLast ? 1 : 0)) * lineHeight;
     if (format & DT_CALCRECT) {
         rect->right = rect->left + widest;
         rect->bottom = rect->top + height;
@@ -128,7 +137,7 @@ int DrawText(HDC h, LPCSTR text, int count, RECT* rect, UINT format) {
     const RECT box = (format & DT_NOCLIP) ? gdi::kNoBox : gdi::toDevice(r, *rect);
     const uint32_t ink = gdi::rasterPixel(r, dc->state.textColor);
     const uint32_t paper = gdi::rasterPixel(r, dc->state.bkColor);
-    for (const Line& l : lines) {
+    forEachLine([&](const Line& l) {
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - l.width) / 2;
         else if (format & DT_RIGHT) x = rect->right - l.width;
@@ -146,6 +155,6 @@ int DrawText(HDC h, LPCSTR text, int count, RECT* rect, UINT format) {
             gdi::fillRect(r, rectIntersection(box, RECT{ux, uy, ux + uw, uy + 1}), ink, R2_COPYPEN);
         }
         y += lineHeight;
-    }
+    });
     return result;
 }

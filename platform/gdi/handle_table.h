@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 template <class T>
 class HandleTable {
@@ -18,7 +19,17 @@ public:
         while (items_.count(next_)) advance();
         const uint16_t handle = next_;
         advance();
-        items_.emplace(handle, std::move(object));
+        if (spare_.empty()) {
+            items_.emplace(handle, std::move(object));
+        } else {
+            // A node of a removed object is used again: making and dropping an object (a DC
+            // for every paint) takes no heap memory once the table has run for a while.
+            typename Map::node_type node = std::move(spare_.back());
+            spare_.pop_back();
+            node.key() = handle;
+            node.mapped() = std::move(object);
+            items_.insert(std::move(node));
+        }
         return handle;
     }
 
@@ -32,7 +43,13 @@ public:
         return it == items_.end() ? nullptr : &it->second;
     }
 
-    bool remove(uint16_t handle) { return items_.erase(handle) != 0; }
+    bool remove(uint16_t handle) {
+        typename Map::node_type node = items_.extract(handle);
+        if (!node) return false;
+        node.mapped() = T{};  // what the object held goes now
+        if (spare_.size() < kSpareNodes) spare_.push_back(std::move(node));
+        return true;
+    }
 
     template <class F>
     void forEach(F&& f) {
@@ -42,7 +59,11 @@ public:
 private:
     void advance() { next_ = next_ == 0xFFFF ? first_ : uint16_t(next_ + 1); }
 
-    std::unordered_map<uint16_t, T> items_;
+    using Map = std::unordered_map<uint16_t, T>;
+    static constexpr std::size_t kSpareNodes = 32;
+
+    Map items_;
+    std::vector<typename Map::node_type> spare_;
     uint16_t first_;
     uint16_t next_;
 };

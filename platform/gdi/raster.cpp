@@ -98,20 +98,27 @@ void plot(const Raster& r, int x, int y, uint32_t p, int code) {
 void focusFrame(const Raster& r, const RECT& rect) {
     if (rectEmpty(rect)) return;
     // The dots sit on even (x + y) of the rectangle's own corner, so the pattern does not depend
-    // on where the rectangle lies; every edge pixel is visited once, corners included.
-    auto dot = [&](int x, int y) {
-        if (((x - rect.left) + (y - rect.top)) % 2 == 0) plot(r, x, y, 0xFFFFFF, R2_XORPEN);
+    // on where the rectangle lies; every edge pixel is visited once, corners included. Each edge
+    // is drawn along its run inside each clip rectangle.
+    const auto row = [&](int y, const RECT& c) {
+        if (y < c.top || y >= c.bottom) return;
+        const int from = std::max(rect.left, c.left), to = std::min(rect.right, c.right);
+        uint32_t* px = r.row(y);
+        for (int x = from + ((from - rect.left + y - rect.top) & 1); x < to; x += 2) px[x] ^= 0xFFFFFF;
     };
-    const int last = rect.bottom - 1;
-    for (int x = rect.left; x < rect.right; ++x) {
-        dot(x, rect.top);
-        if (last != rect.top) dot(x, last);
+    const auto column = [&](int x, const RECT& c) {
+        if (x < c.left || x >= c.right) return;
+        const int from = std::max(rect.top + 1, c.top), to = std::min(rect.bottom - 1, c.bottom);
+        for (int y = from + ((x - rect.left + from - rect.top) & 1); y < to; y += 2) r.row(y)[x] ^= 0xFFFFFF;
+    };
+    const int last = rect.bottom - 1, right = rect.right - 1;
+    for (const RECT& c : r.clip) {
+        row(rect.top, c);
+        if (last != rect.top) row(last, c);
+        column(rect.left, c);
+        if (right != rect.left) column(right, c);
     }
-    const int right = rect.right - 1;
-    for (int y = rect.top + 1; y < last; ++y) {
-        dot(rect.left, y);
-        if (right != rect.left) dot(right, y);
-    }
+    touched(r);
 }
 
 }  // namespace gdi

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_state.h"
+#include "platform/gdi/rect_list.h"
 
 namespace gdi {
 
@@ -18,7 +19,7 @@ struct Raster {
     bool mono = false;
     bool screen = false;  // the screen surface (marked changed when drawn on)
     POINT origin;
-    std::vector<RECT> clip;
+    RectList clip;
 
     uint32_t* row(int y) const { return pixels + size_t(y) * size_t(width); }
 };

@@ -20,7 +20,7 @@ RECT rectUnion(const RECT& a, const RECT& b) {
 namespace {
 
 // Appends the parts of `r` outside `cut` (at most four rectangles) to `out`.
-void appendDifference(const RECT& r, const RECT& cut, std::vector<RECT>& out) {
+void appendDifference(const RECT& r, const RECT& cut, RectList& out) {
     const RECT inner = rectIntersection(r, cut);
     if (rectEmpty(inner)) {
         out.push_back(r);
@@ -34,7 +34,7 @@ void appendDifference(const RECT& r, const RECT& cut, std::vector<RECT>& out) {
 
 // Joins horizontally adjacent rectangles of equal height and vertically adjacent ones of equal
 // width, so regions built from many small updates stay short.
-void coalesce(std::vector<RECT>& rects) {
+void coalesce(RectList& rects) {
     bool merged = true;
     while (merged) {
         merged = false;
@@ -47,7 +47,7 @@ void coalesce(std::vector<RECT>& rects) {
                 const bool stacked = a.left == b.left && a.right == b.right && (a.bottom == b.top || b.bottom == a.top);
                 if (sideBySide || stacked) {
                     a = rectUnion(a, b);
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    rects.erase(j);
                     merged = true;
                     break;
                 }
@@ -77,14 +77,15 @@ bool Region::intersects(const RECT& r) const {
 void Region::add(const RECT& r) {
     if (rectEmpty(r)) return;
     // Keep the rectangles disjoint: only the parts of r not yet covered are added.
-    std::vector<RECT> pieces{r};
+    RectList pieces;
+    pieces.push_back(r);
     for (const RECT& own : rects_) {
-        std::vector<RECT> next;
+        RectList next;
         for (const RECT& p : pieces) appendDifference(p, own, next);
         pieces.swap(next);
         if (pieces.empty()) return;
     }
-    rects_.insert(rects_.end(), pieces.begin(), pieces.end());
+    rects_.append(pieces.begin(), pieces.end());
     coalesce(rects_);
 }
 
@@ -98,7 +99,7 @@ void Region::subtract(const RECT& r) {
     const bool touches = std::any_of(rects_.begin(), rects_.end(),
                                      [&](const RECT& own) { return !rectEmpty(rectIntersection(own, r)); });
     if (!touches) return;
-    std::vector<RECT> out;
+    RectList out;
     for (const RECT& own : rects_) appendDifference(own, r, out);
     rects_.swap(out);
     coalesce(rects_);
@@ -109,7 +110,7 @@ void Region::subtract(const Region& other) {
 }
 
 void Region::intersect(const RECT& r) {
-    std::vector<RECT> out;
+    RectList out;
     for (const RECT& own : rects_) {
         const RECT i = rectIntersection(own, r);
         if (!rectEmpty(i)) out.push_back(i);
@@ -118,7 +119,7 @@ void Region::intersect(const RECT& r) {
 }
 
 void Region::intersect(const Region& other) {
-    std::vector<RECT> out;
+    RectList out;
     for (const RECT& own : rects_)
         for (const RECT& r : other.rects_) {
             const RECT i = rectIntersection(own, r);

@@ -2,8 +2,7 @@
 // coordinates, right and bottom exclusive). Update regions, visible regions and clipping use it.
 #pragma once
 
-#include <vector>
-
+#include "platform/gdi/rect_list.h"
 #include "platform/win16/types.h"
 
 class Region {
@@ -12,7 +11,7 @@ public:
     explicit Region(const RECT& r) { add(r); }
 
     bool empty() const { return rects_.empty(); }
-    const std::vector<RECT>& rects() const { return rects_; }
+    const RectList& rects() const { return rects_; }
     // The smallest rectangle holding the region; all zero when it is empty.
     RECT bounds() const;
     bool contains(int x, int y) const;
@@ -30,7 +29,7 @@ public:
     friend bool operator==(const Region& a, const Region& b);
 
 private:
-    std::vector<RECT> rects_;
+    RectList rects_;
 };
 
 // Rectangle arithmetic shared by the layers (the API functions SetRect, IntersectRect, ... wrap these).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/display/display.h"
+#include "platform/dos/host_details.h"
 #include "platform/gdi/surface.h"
 #include "platform/user/internal.h"
 
@@ -280,6 +281,7 @@ void onHostQuit() {
 }
 
 void handleInput(const InputEvent& ev) {
+    dos::noteHostChange();  // the user may have changed files from outside before this
     using T = InputEvent::Type;
     switch (ev.type) {
     case T::KeyDown: onKey(ev, true); break;

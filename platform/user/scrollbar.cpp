@@ -138,6 +138,30 @@ void repaintBar(Window* w, int bar) {
     gdiDeleteScreenDC(dc);
 }
 
+// After the position moved from `oldPos`: repaints only where the thumb was and where it is now
+// (nothing when it stays on the same pixels), clipped as the whole bar would be.
+void repaintThumbPlaces(Window* w, int bar, int oldPos, int newPos) {
+    if (!reallyVisible(w) || (w->style & WS_MINIMIZE)) return;
+    const BarGeometry before = geometry(w, bar, oldPos), after = geometry(w, bar, newPos);
+    if (w->pressedScrollBar == bar || !before.hasThumb || !after.hasThumb) {
+        repaintBar(w, bar);  // a pressed part shows more than the thumb
+        return;
+    }
+    if (before.thumbStart == after.thumbStart) return;
+    HDC dc = ncWindowDC(w);
+    if (!dc) return;
+    const RECT window = screenWindowRect(w);
+    Region places(span(before, before.thumbStart, before.thumbStart + before.thumbLen));
+    places.add(span(after, after.thumbStart, after.thumbStart + after.thumbLen));
+    places.offset(window.left, window.top);
+    Region clip = visibleRegion(w, false, false);
+    clip.subtract(screenClientRect(w));
+    places.intersect(clip);
+    gdiSetScreenDCClip(dc, POINT{window.left, window.top}, places);
+    paintScrollBar(w, bar, dc);
+    gdiDeleteScreenDC(dc);
+}
+
 POINT toWindow(const Window* w, POINT screen) {
     RECT r = screenWindowRect(w);
     return POINT{screen.x - r.left, screen.y - r.top};
@@ -309,7 +333,7 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
     if (!st) return 0;
     int old = st->pos;
     st->pos = std::clamp(pos, std::min(st->min, st->max), std::max(st->min, st->max));
-    if (redraw && st->pos != old && (w->style & styleBit(bar))) repaintBar(w, bar);
+    if (redraw && st->pos != old && (w->style & styleBit(bar))) repaintThumbPlaces(w, bar, old, st->pos);
     return old;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "dos_fixture.h"
+#include "platform/dos/host_details.h"
 
 namespace {
 
@@ -157,6 +158,9 @@ TEST_F(DosFiles, FilesOfFourGibibytesAreListedWithTheirSizeButNeverOpened) {
     const uint32_t field = data.size;  // a copy: the record is packed
     EXPECT_EQ(field, 0xFFFFFFFFu);
     fs::resize_file(big, uintmax_t(4) << 30);
+    // A change from outside leaves the directory's stamps as they were: it is seen by the next
+    // search after input arrived (the user asking again), as the program sees it.
+    dos::noteHostChange();
     EXPECT_EQ(findAll("c:\\big.img", FA_NORMAL)[0].size, uint64_t(4) << 30);
     uint16_t handle = 0;
     EXPECT_EQ(dosOpen("c:\\big.img", DOS_ACCESS_READ, handle), DOSERR_ACCESS_DENIED);

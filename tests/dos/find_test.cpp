@@ -4,6 +4,7 @@
 #include "platform/dos/find.h"
 #include "platform/dos/name_table.h"
 #include "platform/dos/names.h"
+#include "temp_folders.h"
 
 namespace {
 
@@ -175,19 +176,17 @@ TEST_F(DosFind, ChangesDuringASearch) {
     DosFindData data{};
     ASSERT_EQ(dosFindFirst("c:\\*.*", FA_NORMAL, data), 0);
     EXPECT_STREQ(data.name, "ALPHA.DOC");
-    // The next match was looked at already; the one after it was deleted meanwhile.
+    // A search reports the directory as it read it: the details of its entries were read as it
+    // went past its first match, before these changes.
     fs::remove(root() / "zeta.txt");
     writeHostFile(root() / "new.txt");
     ASSERT_EQ(dosFindNext(data), 0);
     EXPECT_STREQ(data.name, "README");
+    ASSERT_EQ(dosFindNext(data), 0);
+    EXPECT_STREQ(data.name, "ZETA.TXT");
     EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES);
     // The next search sees the directory as it is now.
     EXPECT_EQ(findNames("c:\\*.*", FA_NORMAL), (Names{"ALPHA.DOC", "NEW.TXT", "README"}));
-
-    // A directory that vanishes ends its search.
-    ASSERT_EQ(dosFindFirst("c:\\sub\\*.*", FA_DIREC, data), 0);
-    fs::remove_all(root() / "sub");
-    EXPECT_EQ(dosFindNext(data), DOSERR_NO_MORE_FILES);
 }
 
 TEST_F(DosFind, HostChangesRightAfterAReadAreSeen) {
@@ -243,6 +242,56 @@ TEST_F(DosFind, AliasesAreListedAndReachLongHostNames) {
     const std::string alias = dos::aliasName("a much longer name.text");
     EXPECT_EQ(findNames("c:\\a*.tex", FA_NORMAL), (Names{alias}));
     EXPECT_EQ(readDosFile(("c:\\" + dos::lowerName(alias)).c_str()), "long");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dostest;
+
+uint8_t foundAttributes(const char* searchPath, const std::string& name) {
+    for (const Found& f : findAll(searchPath, FA_DIREC | FA_HIDDEN | FA_SYSTEM))
+        if (f.name == name) return f.attribute;
+    ADD_FAILURE() << name << " not found";
+    return 0xFF;
+}
+
+TEST_F(DosFind, SearchesSeeTheAttributesThisLayerJustChanged) {
+    if (!keepsUserXattrs(root())) GTEST_SKIP() << "the file system keeps no user extended attributes";
+    // Two searches in a row share what the first read of the entries; a change in between must
+    // not hide behind that.
+    EXPECT_EQ(foundAttributes("c:\\*.*", "ZETA.TXT"), FA_ARCH);
+    ASSERT_EQ(dosSetAttributes("c:\\zeta.txt", FA_HIDDEN), 0);
+    EXPECT_EQ(foundAttributes("c:\\*.*", "ZETA.TXT"), FA_HIDDEN);
+    uint16_t handle = 0;
+    uint16_t count = 0;
+    ASSERT_EQ(dosOpen("c:\\zeta.txt", DOS_ACCESS_WRITE, handle), 0);
+    ASSERT_EQ(dosWrite(handle, "more", 4, count), 0);
+    ASSERT_EQ(dosClose(handle), 0);
+    const std::vector<Found> found = findAll("c:\\zeta.txt", FA_HIDDEN);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], (Found{"ZETA.TXT", FA_HIDDEN | FA_ARCH, 4}));
+}
+
+TEST_F(DosFind, AttributesAreNeverReadThroughALinkSwappedInDuringASearch) {
+    if (!keepsUserXattrs(root())) GTEST_SKIP() << "the file system keeps no user extended attributes";
+    testsupport::TempFolders folders;
+    const fs::path outside = folders.make("outside");
+    writeHostFile(outside / "inner.c", "outside");
+    ASSERT_EQ(::setxattr((outside / "inner.c").c_str(), "user.DOSATTRIB", "0x26", 4, 0), 0);
+    DosFindData data{};
+    ASSERT_EQ(dosFindFirst("c:\\sub\\*.*", FA_DIREC | FA_HIDDEN | FA_SYSTEM, data), 0);
+    ASSERT_STREQ(data.name, ".");  // no entry's details read yet
+    // The searched directory's path now leads out of the drive, to a file of the same name.
+    fs::rename(root() / "sub", root() / "moved");
+    fs::create_directory_symlink(outside, root() / "sub");
+    ASSERT_EQ(dosFindNext(data), 0);
+    ASSERT_STREQ(data.name, "..");
+    ASSERT_EQ(dosFindNext(data), 0);
+    EXPECT_STREQ(data.name, "INNER.C");
+    EXPECT_EQ(data.attribute, FA_ARCH);  // not the hidden system file outside
+    EXPECT_EQ(dosFoundSize(data), 6u);
 }
 
 }  // namespace

@@ -125,6 +125,21 @@ TEST_F(ScreenTest, FocusRectangleIsADottedFrame) {
             EXPECT_EQ(px(x, y), dot ? kWhite : kBlack) << x << "," << y;
         }
     gdiDeleteScreenDC(dc);
+
+    // Clipped, the frame keeps its dots where they were: the clip only leaves some out.
+    screenSurface().resize(80, 60, kBlack);
+    Region clip(RECT{0, 0, 80, 60});
+    clip.subtract(RECT{5, 0, 7, 60});
+    clip.subtract(RECT{0, 4, 80, 5});
+    dc = gdiCreateScreenDC(POINT{0, 0}, clip);
+    DrawFocusRect(dc, &r);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 14; ++x) {
+            const bool edge = (x == 2 || x == 9 || y == 2 || y == 6) && x >= 2 && x < 10 && y >= 2 && y < 7;
+            const bool dot = edge && (x + y) % 2 == 0 && clip.contains(x, y);
+            EXPECT_EQ(px(x, y), dot ? kWhite : kBlack) << x << "," << y << " clipped";
+        }
+    gdiDeleteScreenDC(dc);
 }
 
 TEST_F(ScreenTest, RectangleOutlineAndFill) {
@@ -272,18 +287,30 @@ TEST_F(ScreenTest, ScreenDCMovesWithItsWindow) {
 }
 
 TEST_F(ScreenTest, ScrollCopiesOnlyIntoTheClip) {
-    scramble();
-    const std::vector<uint32_t> before = pixels();
-    auto old = [&](int x, int y) { return before[size_t(y) * 80 + size_t(x)]; };
-    // Scroll rows 10..30 of columns 0..40 up by 5, overlapping source and destination.
-    Region clip(RECT{0, 5, 40, 30});
+    // Moved in place: every direction, overlapping source and destination, over a clip of parts
+    // side by side in one row (a part's source lies in another part's destination).
+    struct Case {
+        int dx, dy;
+    };
+    const Case cases[] = {{0, -5}, {0, 5}, {7, 0}, {-7, 0}, {3, 4}, {-3, -4}, {0, 0}};
+    const RECT source{0, 10, 40, 30};
+    Region clip(RECT{0, 5, 48, 36});
     clip.subtract(RECT{20, 0, 25, 60});
-    gdiScrollScreen(RECT{0, 10, 40, 30}, 0, -5, clip);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x) {
-            const bool moved = clip.contains(x, y) && y < 25;
-            ASSERT_EQ(px(x, y), moved ? old(x, y + 5) : old(x, y)) << x << "," << y;
-        }
+    clip.subtract(RECT{32, 12, 34, 20});
+    for (const Case& c : cases) {
+        scramble();
+        const std::vector<uint32_t> before = pixels();
+        auto old = [&](int x, int y) { return before[size_t(y) * 80 + size_t(x)]; };
+        gdiScrollScreen(source, c.dx, c.dy, clip);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const bool fromSource = x - c.dx >= source.left && x - c.dx < source.right && y - c.dy >= source.top &&
+                                        y - c.dy < source.bottom;
+                const bool moved = clip.contains(x, y) && fromSource;
+                ASSERT_EQ(px(x, y), moved ? old(x - c.dx, y - c.dy) : old(x, y))
+                    << x << "," << y << " moved by " << c.dx << "," << c.dy;
+            }
+    }
 }
 
 TEST_F(ScreenTest, DrawingMarksTheSurfaceChanged) {

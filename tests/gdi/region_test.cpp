@@ -57,4 +57,27 @@ TEST(Region, EqualityIsByPixels) {
     EXPECT_TRUE(Region(RECT{5, 5, 5, 9}).empty());
 }
 
+TEST(Region, ManyRectanglesSurviveCopiesMovesAndSwaps) {
+    // A chequerboard of 50 squares: more rectangles than a region keeps in place.
+    Region board;
+    for (int y = 0; y < 10; ++y)
+        for (int x = y % 2; x < 10; x += 2) board.add(RECT{x * 4, y * 4, x * 4 + 4, y * 4 + 4});
+    ASSERT_EQ(board.rects().size(), 50u);
+    Region copy = board;
+    Region moved = std::move(copy);
+    EXPECT_EQ(moved, board);
+    EXPECT_EQ(area(moved), 50 * 16);
+    Region small(RECT{0, 0, 4, 4});
+    small = moved;  // a few in place, then many
+    EXPECT_EQ(small, board);
+    moved = Region(RECT{1, 1, 2, 2});  // many, then one
+    EXPECT_EQ(area(moved), 1);
+    board.subtract(RECT{0, 0, 40, 20});
+    EXPECT_EQ(area(board), 25 * 16);
+    board.intersect(Region(RECT{0, 20, 40, 40}));
+    EXPECT_EQ(area(board), 25 * 16);
+    EXPECT_TRUE(board.contains(4, 20));
+    EXPECT_FALSE(board.contains(0, 20));
+}
+
 }  // namespace

@@ -108,5 +108,28 @@ TEST_F(ScrollBar, TheThumbIsDrawnAtThePosition) {
     EXPECT_EQ(pixel(287, 163), black);  // the top line of the thumb at the end of the track
 }
 
+TEST_F(ScrollBar, ANewPositionRepaintsOnlyWhereTheThumbWasAndIs) {
+    SetScrollRange(h, SB_VERT, 0, 1000, TRUE);
+    // Marks on the arrows and the track away from the thumb: a repaint of the whole bar would
+    // paint them over.
+    const uint32_t mark = 0x123456;
+    screenSurface().row(30)[287] = mark;   // the upper arrow
+    screenSurface().row(120)[287] = mark;  // the track between the two places
+    SetScrollPos(h, SB_VERT, 1, TRUE);     // the same pixels for the thumb
+    SetScrollPos(h, SB_VERT, 1000, TRUE);
+    EXPECT_EQ(pixel(287, 30), mark);
+    EXPECT_EQ(pixel(287, 120), mark);
+    // Where the thumb was and is, the bar looks as a whole repaint makes it.
+    std::vector<uint32_t> places;
+    for (int y = 39; y < 180; ++y)
+        if (y < 57 || y >= 162) places.push_back(pixel(287, y));
+    SetScrollRange(h, SB_VERT, 0, 1000, TRUE);  // repaints the whole bar
+    std::vector<uint32_t> whole;
+    for (int y = 39; y < 180; ++y)
+        if (y < 57 || y >= 162) whole.push_back(pixel(287, y));
+    EXPECT_EQ(places, whole);
+    EXPECT_NE(pixel(287, 120), mark);
+}
+
 }  // namespace
 }  // namespace usertest
