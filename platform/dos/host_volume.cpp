@@ -39,6 +39,7 @@
 #include "platform/dos/name_table.h"
 #include "platform/dos/packed_time.h"
 #include "platform/dos/volume.h"
+#include "platform/dos/walk_cache.h"
 #include "platform/kernel/charset.h"
 
 namespace dos {
@@ -79,7 +80,7 @@ struct LinkTarget {
 
 // The entry a path names: its directory (open), its host name and what lstat says of it.
 struct Located {
-    UniqueFd dir;
+    HeldDirectory dir;
     std::string dirHostPath;
     std::string dosName;
     std::string hostName;  // the existing entry's, or the one a new entry would get
@@ -231,10 +232,10 @@ private:
 
 class HostVolume : public Volume {
 public:
-    explicit HostVolume(std::string root) : root_(std::move(root)) {}
+    explicit HostVolume(std::string root) : root_(root), walked_(std::move(root)) {}
 
     int checkDirectory(const DosPath& dir) override {
-        UniqueFd fd;
+        HeldDirectory fd;
         std::string hostPath;
         return walk(dir, dir.size(), fd, hostPath);
     }
@@ -260,6 +261,7 @@ public:
         if (::unlinkat(at.dir.get(), at.hostName.c_str(), AT_REMOVEDIR) != 0)
             return errno == ENOENT ? DOSERR_PATH_NOT_FOUND : DOSERR_ACCESS_DENIED;
         noteRemoved(at.dir.get(), at.hostName);
+        walked_.forget(dir);
         return 0;
     }
 
@@ -301,6 +303,7 @@ public:
         if (result != 0) return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
         noteRemoved(source.dir.get(), source.hostName);
         noteAdded(target.dir.get(), target.hostName);
+        if (S_ISDIR(source.st.st_mode)) walked_.forget(from);
         return 0;
     }
 
@@ -431,13 +434,15 @@ public:
     }
 
     int list(const DosPath& dir, std::unique_ptr<DirectoryListing>& out) override {
-        UniqueFd fd;
+        HeldDirectory held;
         std::string hostPath;
-        if (const int error = walk(dir, dir.size(), fd, hostPath)) return error;
-        std::shared_ptr<const NameTable> table = currentNameTable(fd.get());
-        struct stat st {};
-        if (!table || ::fstat(fd.get(), &st) != 0) return DOSERR_PATH_NOT_FOUND;
-        std::shared_ptr<HostDetails> details = sharedHostDetails(st, table);
+        if (const int error = walk(dir, dir.size(), held, hostPath)) return error;
+        std::shared_ptr<const NameTable> table = currentNameTable(held.get(), &held.stat());
+        if (!table) return DOSERR_PATH_NOT_FOUND;
+        std::shared_ptr<HostDetails> details = sharedHostDetails(held.stat(), table);
+        // The search outlives this call: it keeps a descriptor of its own.
+        UniqueFd fd = held.duplicate();
+        if (!fd) return DOSERR_PATH_NOT_FOUND;
         out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table),
                                             std::move(details));
         return 0;
@@ -511,7 +516,8 @@ public:
             out.st = target.st;
             return 0;
         }
-        out.directory = std::move(at.dir);
+        out.directory = at.dir.duplicate();
+        if (!out.directory) return DOSERR_PATH_NOT_FOUND;
         out.directoryPath = std::move(at.dirHostPath);
         out.name = std::move(at.hostName);
         out.st = at.st;
@@ -599,20 +605,22 @@ private:
 
     // Opens the directory of the first `count` components of `path`: 0, or 3 when one is
     // missing or no directory (a symbolic link never is one), 5 when the host refuses.
-    int walk(const DosPath& path, size_t count, UniqueFd& out, std::string& hostPath) const {
-        UniqueFd dir = openRoot();
+    // The directories walked lately are taken from the walk cache, checked (walk_cache.h).
+    int walk(const DosPath& path, size_t count, HeldDirectory& out, std::string& hostPath) const {
+        size_t covered = 0;
+        struct stat st {};
+        DirectoryRef dir = walked_.deepest(path, count, covered, st);
         if (!dir) return DOSERR_PATH_NOT_FOUND;
-        hostPath = root_ == "/" ? "" : root_;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = covered; i < count; ++i) {
             std::shared_ptr<const NameTable> table;
-            const NameEntry* entry = findName(dir.get(), path[i], Lookup::Existing, table);
+            const NameEntry* entry = findName(dir->fd.get(), path[i], Lookup::Existing, table, &st);
             if (!entry) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
-            UniqueFd next(::openat(dir.get(), entry->hostName.c_str(), kDirectoryFlags));
+            DirectoryRef next = walked_.enter(dir, entry->hostName, path, i + 1, st);
             if (!next) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
             dir = std::move(next);
-            hostPath += "/" + entry->hostName;
         }
-        out = std::move(dir);
+        hostPath = dir->hostPath;
+        out = HeldDirectory(std::move(dir), st);
         return 0;
     }
 
@@ -621,7 +629,7 @@ private:
         if (const int error = walk(path, path.size() - 1, at.dir, at.dirHostPath)) return error;
         at.dosName = path.back();
         std::shared_ptr<const NameTable> table;
-        const NameEntry* entry = findName(at.dir.get(), at.dosName, lookup, table);
+        const NameEntry* entry = findName(at.dir.get(), at.dosName, lookup, table, &at.dir.stat());
         if (!entry && errno != 0) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
         if (entry) {
             at.hostName = entry->hostName;
@@ -644,6 +652,7 @@ private:
     }
 
     std::string root_;
+    mutable WalkCache walked_;
 };
 
 bool HostListing::info(size_t index, EntryInfo& out) {

@@ -165,22 +165,22 @@ CachedTable* reread(int dirFd) {
     return &c.tables.front();
 }
 
-CachedTable* tableOf(int dirFd) {
+CachedTable* tableOf(int dirFd, const struct stat* dirStat) {
     struct stat st {};
-    if (::fstat(dirFd, &st) != 0) return nullptr;
+    if (dirStat) st = *dirStat;
+    else if (::fstat(dirFd, &st) != 0) return nullptr;
     CachedTable* entry = cached(st);
     if (entry && !entry->stale) return entry;
     return reread(dirFd);
 }
 
 // After one of the layer's own changes: the table for editing (copied when a search still holds
-// it) and the directory's new stamps; null when the directory is not cached.
-NameTable* editable(int dirFd, const struct stat& before) {
+// it), which takes the directory's new stamps `st` (read after the change); null when the
+// directory is not cached.
+NameTable* editable(const struct stat& st) {
     std::list<CachedTable>& tables = cache().tables;
     for (CachedTable& entry : tables) {
-        if (entry.device != before.st_dev || entry.inode != before.st_ino) continue;
-        struct stat st {};
-        if (::fstat(dirFd, &st) != 0) return nullptr;
+        if (entry.device != st.st_dev || entry.inode != st.st_ino) continue;
         entry.modified = st.st_mtim;
         entry.changed = st.st_ctim;
         entry.validAt = now();
@@ -228,8 +228,9 @@ bool worthRereading(int dirFd, const CachedTable& entry, std::string_view dosNam
 
 }  // namespace
 
-const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table) {
-    CachedTable* entry = tableOf(dirFd);
+const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table,
+                          const struct stat* dirStat) {
+    CachedTable* entry = tableOf(dirFd, dirStat);
     if (!entry) return nullptr;
     const NameEntry* found = entry->table->find(dosName);
     if (found) {
@@ -251,8 +252,8 @@ const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, st
     return entry->table->find(dosName);
 }
 
-std::shared_ptr<const NameTable> currentNameTable(int dirFd) {
-    CachedTable* entry = tableOf(dirFd);
+std::shared_ptr<const NameTable> currentNameTable(int dirFd, const struct stat* dirStat) {
+    CachedTable* entry = tableOf(dirFd, dirStat);
     if (entry && entry->racy()) entry = reread(dirFd);
     // A search walks the entries by position: it gets them without the removed ones.
     if (entry && entry->table->removedCount > 0) {
@@ -281,7 +282,7 @@ void setRacyMarginForTests(int seconds) { stampMargin = seconds; }
 void noteAdded(int dirFd, const std::string& hostName) {
     struct stat st {};
     if (::fstat(dirFd, &st) != 0) return;
-    NameTable* table = editable(dirFd, st);
+    NameTable* table = editable(st);
     if (!table) return;
     // The host name is new: the layer created it under a no-replace rule.
     NameEntry entry = nameForNewEntry(*table, hostName);
@@ -293,7 +294,7 @@ void noteAdded(int dirFd, const std::string& hostName) {
 void noteRemoved(int dirFd, const std::string& hostName) {
     struct stat st {};
     if (::fstat(dirFd, &st) != 0) return;
-    NameTable* table = editable(dirFd, st);
+    NameTable* table = editable(st);
     if (!table) return;
     if (NameEntry* entry = entryOfHostName(*table, hostName)) table->remove(*entry);
     // Compacting once half the entries went keeps a removal's cost constant on average.

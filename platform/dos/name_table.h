@@ -6,11 +6,13 @@
 // systems stamp those coarsely (a clock tick, a second), so a table read less than two seconds
 // after the directory's last stamp may miss a change that got the same stamp; such a table is
 // "racy": a name looked for and not found makes it read again (when a host entry of that name
-// turns up, or when the table is a second old), and a search never starts from one. The layer's own changes update the cached table in place, so copying many files into a
-// big directory does not read it again for every file. A directory read again keeps the names of
-// its earlier table; the tables of directories not used lately are kept for that in a compact
-// form (host names and their choices) until the drive map is reset, which starts a new run.
+// turns up, or when the table is a second old), and a search never starts from one. The layer's own changes update the
+// cached table in place, so copying many files into a big directory does not read it again for every file. A directory
+// read again keeps the names of its earlier table; the tables of directories not used lately are kept for that in a
+// compact form (host names and their choices) until the drive map is reset, which starts a new run.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -29,10 +31,12 @@ enum class Lookup {
 
 // The entry of `dosName` in the directory open as `dirFd`, or null (errno is 0 for "not there",
 // else the error that kept the directory from being read). `table` keeps the entry alive.
-const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table);
+// `dirStat` is what the host said of the directory just now, when the caller has it.
+const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table,
+                          const struct stat* dirStat = nullptr);
 
 // The directory's table for a search: never a racy one. Null when it cannot be read.
-std::shared_ptr<const NameTable> currentNameTable(int dirFd);
+std::shared_ptr<const NameTable> currentNameTable(int dirFd, const struct stat* dirStat = nullptr);
 
 // The next lookup in the directory reads it again, keeping the names handed out.
 void forgetNameTable(int dirFd);
