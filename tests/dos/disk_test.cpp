@@ -205,6 +205,10 @@ TEST_F(DosDisk, HiddenSystemAndArchiveLiveInTheExtendedAttribute) {
 
 TEST_F(DosDisk, BitsOnlyAnExtendedAttributeKeepsFailWhereThereIsNone) {
     dos::simulateMissingExtendedAttributes(true);
+    // The file system without extended attributes ends with the test, also when it fails.
+    struct Restore {
+        ~Restore() { dos::simulateMissingExtendedAttributes(false); }
+    } restore;
     writeHostFile(root() / "file.txt");
     writeHostFile(root() / ".dotfile");
     const std::string dotFile = "c:\\" + dos::aliasName(".dotfile");
