@@ -79,7 +79,11 @@ int dosCreate(const char* path, uint8_t attributes, uint16_t& handle) {
     return install(free, std::move(file), DOS_ACCESS_READWRITE, handle);
 }
 
-int dosOpen(const char* path, uint8_t mode, uint16_t& handle) {
+namespace {
+
+// Opens an existing file with `mode`'s access through the volume's `opener` and gives it a handle.
+int openWith(const char* path, uint8_t mode, uint16_t& handle,
+             int (Volume::*opener)(const DosPath&, uint8_t, std::unique_ptr<OpenFile>&)) {
     const uint8_t access = mode & 0x07;
     if (access > DOS_ACCESS_READWRITE) return DOSERR_INVALID_ACCESS;
     ResolvedPath resolved;
@@ -89,22 +93,16 @@ int dosOpen(const char* path, uint8_t mode, uint16_t& handle) {
     const int free = freeHandle();
     if (free < 0) return DOSERR_TOO_MANY_OPEN_FILES;
     std::unique_ptr<OpenFile> file;
-    if (const int failed = resolved.volume->open(resolved.components, access, file)) return failed;
+    if (const int failed = (resolved.volume->*opener)(resolved.components, access, file)) return failed;
     return install(free, std::move(file), access, handle);
 }
 
+}  // namespace
+
+int dosOpen(const char* path, uint8_t mode, uint16_t& handle) { return openWith(path, mode, handle, &Volume::open); }
+
 int dosOpenSoleName(const char* path, uint8_t mode, uint16_t& handle) {
-    const uint8_t access = mode & 0x07;
-    if (access > DOS_ACCESS_READWRITE) return DOSERR_INVALID_ACCESS;
-    ResolvedPath resolved;
-    const int error = resolvePath(path, PathRole::Entry, resolved);
-    if (error == kBadLastName) return DOSERR_FILE_NOT_FOUND;
-    if (error) return error;
-    const int free = freeHandle();
-    if (free < 0) return DOSERR_TOO_MANY_OPEN_FILES;
-    std::unique_ptr<OpenFile> file;
-    if (const int failed = resolved.volume->openSoleName(resolved.components, access, file)) return failed;
-    return install(free, std::move(file), access, handle);
+    return openWith(path, mode, handle, &Volume::openSoleName);
 }
 
 int dosCommitFile(uint16_t handle) {
