@@ -134,16 +134,7 @@ TEST_F(ArcReader, ArchiveOfTheArcToolCutShortListsAPrefixOfItsMembers) {
     arcOfThree();
     const std::string bytes = testsupport::readTextFile(c_ + "/T.ARC");
     const std::vector<std::string> all = arcListLines("T.ARC");
-    size_t before = 0;
-    for (size_t length = 0; length <= bytes.size(); ++length) {
-        write("CUT.ARC", bytes.substr(0, length));
-        const Listing listing = list("CUT.ARC", "*.*");
-        ASSERT_LE(listing.lines.size(), all.size());
-        ASSERT_GE(listing.lines.size(), before) << "cut to " << length;
-        ASSERT_TRUE(std::equal(listing.lines.begin(), listing.lines.end(), all.begin())) << "cut to " << length;
-        before = listing.lines.size();
-    }
-    EXPECT_EQ(before, all.size());
+    expectEveryCutListsAPrefix(bytes, all, "CUT.ARC");
 }
 
 }  // namespace

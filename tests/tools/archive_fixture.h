@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +98,22 @@ protected:
         return listing;
     }
     Listing list(const char* name, const char* templ) { return list(ListArchiveMembers, name, templ); }
+
+    // The archive `bytes`, cut to every length and written as `cutName`, lists a growing prefix
+    // of `all`, and all of it when whole.
+    void expectEveryCutListsAPrefix(const std::string& bytes, const std::vector<std::string>& all,
+                                    const char* cutName) {
+        size_t before = 0;
+        for (size_t length = 0; length <= bytes.size(); ++length) {
+            write(cutName, bytes.substr(0, length));
+            const Listing listing = list(cutName, "*.*");
+            ASSERT_LE(listing.lines.size(), all.size());
+            ASSERT_GE(listing.lines.size(), before) << "cut to " << length;
+            ASSERT_TRUE(std::equal(listing.lines.begin(), listing.lines.end(), all.begin())) << "cut to " << length;
+            before = listing.lines.size();
+        }
+        EXPECT_EQ(before, all.size());
+    }
 
     std::vector<std::string> foundLines() const {
         std::vector<std::string> lines;

@@ -241,16 +241,7 @@ TEST_F(ZipReader, ArchiveOfTheZipToolCutShortListsAPrefixOfItsMembers) {
     run("zip -q -r N.ZIP readme.txt SRC docs B.BIN");
     const std::string bytes = testsupport::readTextFile(c_ + "/N.ZIP");
     const std::vector<std::string> all = zipinfoLines("N.ZIP");
-    size_t before = 0;
-    for (size_t length = 0; length <= bytes.size(); ++length) {
-        write("CUT.ZIP", bytes.substr(0, length));
-        const Listing listing = list("CUT.ZIP", "*.*");
-        ASSERT_LE(listing.lines.size(), all.size());
-        ASSERT_GE(listing.lines.size(), before) << "cut to " << length;
-        ASSERT_TRUE(std::equal(listing.lines.begin(), listing.lines.end(), all.begin())) << "cut to " << length;
-        before = listing.lines.size();
-    }
-    EXPECT_EQ(before, all.size());
+    expectEveryCutListsAPrefix(bytes, all, "CUT.ZIP");
 }
 
 }  // namespace
