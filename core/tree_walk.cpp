@@ -19,14 +19,15 @@ void foundName(const DosFindData& found, char (&name)[sizeof DosFindData::name])
 
 // Searches the directory in `path` for `pattern`; `path` is unchanged afterwards. False when the
 // search text does not fit the buffer (nothing can be found then).
-bool startSearch(char* path, const char* pattern, BYTE attributes, DosFindData& found, int& error) {
+bool startSearch(char* path, const char* pattern, BYTE attributes, DosFindData& found, int& error,
+                 bool directories = false) {
     const size_t length = std::strlen(path);
     if (length + std::strlen(pattern) >= DIRECTORY_TEXT_SIZE) {
         error = DOSERR_PATH_NOT_FOUND;
         return false;
     }
     std::strcpy(path + length, pattern);
-    error = dosFindFirst(path, attributes, found);
+    error = directories ? dosFindFirstDirectory(path, attributes, found) : dosFindFirst(path, attributes, found);
     path[length] = '\0';
     return true;
 }
@@ -50,7 +51,7 @@ int walkLevel(char* path, TreeVisitor& visitor, const TreeWalkOptions& options, 
 int walkSubdirectories(char* path, TreeVisitor& visitor, const TreeWalkOptions& options, int depth) {
     DosFindData found{};
     int error;
-    startSearch(path, "*.*", SUBDIRECTORY_SEARCH, found, error);
+    startSearch(path, "*.*", SUBDIRECTORY_SEARCH, found, error, true);
     const size_t length = std::strlen(path);
     for (; error == 0; error = dosFindNext(found)) {
         if (!(found.attribute & FA_DIREC) || found.name[0] == '.') continue;

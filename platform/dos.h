@@ -211,6 +211,10 @@ uint32_t dosMappedDrives();
 // ones; exactly FA_LABEL finds only the volume label. "." and ".." come first in a subdirectory,
 // then the entries in DOS name order. 2, 3, 15, or 18 when nothing matches.
 int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data);
+// As dosFindFirst with FA_DIREC added, but the search delivers directories only (with "." and
+// ".."), as a walk looking for subdirectories wants: the files are passed over without their
+// details being read. dosFindNext goes on with it.
+int dosFindFirstDirectory(const char* searchPath, uint8_t attributes, DosFindData& data);
 // 4Fh: the next match of the search held in `data`; 18 when there is none (the search then ends).
 int dosFindNext(DosFindData& data);
 // Extension of 4Eh/4Fh: the full size of the entry last delivered into `data`, which the reserved

@@ -44,6 +44,7 @@ struct Search {
     std::unique_ptr<DirectoryListing> listing;
     Fcb pattern{};
     uint8_t mask = 0;
+    bool directoriesOnly = false;
     bool root = false;
     std::string label;  // in 11-byte form when the label belongs to the search, else empty
     EntryInfo labelInfo;
@@ -122,9 +123,11 @@ void advance(Search& search) {
             if (search.mask == FA_LABEL || index >= search.listing->count()) return;
             const Fcb& name = search.listing->name(index);
             if (!matchesPattern(search.pattern, name)) continue;
+            if (search.directoriesOnly && !search.listing->mayBeDirectory(index)) continue;
             EntryInfo info;
             if (!search.listing->info(index, info)) continue;  // gone when its details were read
             if (!attributesWanted(info.attributes, search.mask)) continue;
+            if (search.directoriesOnly && !(info.attributes & FA_DIREC)) continue;
             search.next = Match{info, fcbToName(name)};
         }
     }
@@ -161,7 +164,9 @@ size_t activeSearches() { return table().searches.size(); }
 
 using namespace dos;
 
-int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) {
+namespace {
+
+int findFirst(const char* searchPath, uint8_t attributes, bool directoriesOnly, DosFindData& data) {
     // A new search in a record ends the one the record held.
     if (const uint32_t old = idOf(data)) {
         const auto it = findSearch(old);
@@ -180,8 +185,10 @@ int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) 
     if (const int error = dir.volume->list(dir.components, search.listing)) return error;
     search.pattern = *pattern;
     search.mask = attributes;
+    search.directoriesOnly = directoriesOnly;
+    if (directoriesOnly) search.listing->limitToDirectories();
     search.root = dir.components.empty();
-    if (search.root && (attributes & FA_LABEL)) {
+    if (search.root && (attributes & FA_LABEL) && !directoriesOnly) {
         const std::string label = driveLabel(dir.drive);
         if (!label.empty()) {
             search.label = label + std::string(11 - label.size(), ' ');
@@ -201,6 +208,16 @@ int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) 
     t.searches.push_front(std::move(search));
     deliver(t.searches.begin(), data);
     return 0;
+}
+
+}  // namespace
+
+int dosFindFirst(const char* searchPath, uint8_t attributes, DosFindData& data) {
+    return findFirst(searchPath, attributes, false, data);
+}
+
+int dosFindFirstDirectory(const char* searchPath, uint8_t attributes, DosFindData& data) {
+    return findFirst(searchPath, attributes | FA_DIREC, true, data);
 }
 
 uint64_t dosFoundSize(const DosFindData& data) {

@@ -211,6 +211,8 @@ public:
     size_t count() const override { return table_->entries.size(); }
     const Fcb& name(size_t index) const override { return table_->entries[index].fcb; }
     bool info(size_t index, EntryInfo& out) override;
+    bool mayBeDirectory(size_t index) const override { return table_->entries[index].mayBeDirectory; }
+    void limitToDirectories() override { directoriesOnly_ = true; }
     bool self(EntryInfo& out) override {
         struct stat st {};
         if (::fstat(dir_.get(), &st) != 0 || st.st_nlink == 0) return false;
@@ -228,6 +230,7 @@ private:
     std::shared_ptr<const NameTable> table_;
     std::shared_ptr<HostDetails> details_;
     size_t asked_ = 0;
+    bool directoriesOnly_ = false;
 };
 
 class HostVolume : public Volume {
@@ -664,7 +667,8 @@ bool HostListing::info(size_t index, EntryInfo& out) {
         } else {
             const size_t end = std::min(details.entries.size(), index + kDetailsRun);
             for (size_t i = index; i < end; ++i)
-                if (details.entries[i].state == HostDetails::State::Unread) read(i, attributes);
+                if (details.entries[i].state == HostDetails::State::Unread && (!directoriesOnly_ || mayBeDirectory(i)))
+                    read(i, attributes);
         }
     }
     if (details.entries[index].state != HostDetails::State::Present) return false;

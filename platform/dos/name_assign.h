@@ -41,6 +41,9 @@ struct NameEntry {
     // The host entry went: the entry stays in its place, unseen, until the table is compacted, so
     // that removing many files from a big directory does not move the rest for each one.
     bool removed = false;
+    // False when reading the directory told that the entry is no directory (a file, a link), so
+    // that a search for subdirectories need not read its details; true when it is or may be one.
+    bool mayBeDirectory = true;
 };
 
 struct NameTable {

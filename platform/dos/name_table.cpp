@@ -89,6 +89,13 @@ bool sameNames(std::vector<std::string>& names, const HandedOutNames& handedOut)
     return true;
 }
 
+// Marks which entries of `table` are or may be directories: those named in `directories`.
+void noteDirectories(NameTable& table, std::vector<std::string>& directories) {
+    std::sort(directories.begin(), directories.end());
+    for (NameEntry& entry : table.entries)
+        entry.mayBeDirectory = std::binary_search(directories.begin(), directories.end(), entry.hostName);
+}
+
 // The directory's table: `unchanged` (kept as it is) when the directory still holds exactly its
 // entries, else a new one keeping the names handed out before.
 std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous,
@@ -103,8 +110,12 @@ std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous,
         return nullptr;
     }
     std::vector<std::string> names;
+    std::vector<std::string> directories;  // the names that are or may be directories
     errno = 0;
-    while (dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    while (dirent* entry = ::readdir(dir)) {
+        names.emplace_back(entry->d_name);
+        if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) directories.emplace_back(entry->d_name);
+    }
     const int saved = errno;
     ::closedir(dir);
     if (saved != 0) {
@@ -112,9 +123,14 @@ std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous,
         return nullptr;
     }
     // A racy table read again usually finds what it had: the names need not be settled again.
-    if (unchanged && previous && sameNames(names, *previous)) return unchanged;
+    if (unchanged && previous && sameNames(names, *previous)) {
+        noteDirectories(*unchanged, directories);
+        return unchanged;
+    }
     const AgeOf age = [dirFd](const std::string& hostName) { return ageOf(dirFd, hostName); };
-    return std::make_shared<NameTable>(assignNames(std::move(names), previous, age));
+    auto table = std::make_shared<NameTable>(assignNames(std::move(names), previous, age));
+    noteDirectories(*table, directories);
+    return table;
 }
 
 // The cache entry of a directory (moved to the front), or null. An entry whose directory changed

@@ -58,6 +58,13 @@ public:
     virtual bool info(size_t index, EntryInfo& out) = 0;
     // The details of the directory itself (for "." and ".."); false when it has vanished.
     virtual bool self(EntryInfo& out) = 0;
+    // False when the entry is known to be no directory without its details being read.
+    virtual bool mayBeDirectory(size_t index) const {
+        (void)index;
+        return true;
+    }
+    // The search wants directories only: the details of entries known to be none need not be read.
+    virtual void limitToDirectories() {}
 };
 
 // One open file. The DOS file position lives in the handle; the file reads and writes at a given

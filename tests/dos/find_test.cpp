@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dos_fixture.h"
 #include "platform/dos/find.h"
 #include "platform/dos/name_table.h"
@@ -103,6 +105,45 @@ TEST_F(DosFind, MaskAddsHiddenSystemAndDirectoriesToNormalFiles) {
         {FA_RDONLY | FA_ARCH, {"ALPHA.DOC", "README", "RO.TXT", "ZETA.TXT"}},
     };
     for (const Case& c : cases) EXPECT_EQ(findNames("c:\\*.*", c.mask), c.names) << int(c.mask);
+}
+
+std::vector<std::string> directoryNames(const char* searchPath, uint8_t attributes) {
+    std::vector<std::string> names;
+    DosFindData data{};
+    for (int error = dosFindFirstDirectory(searchPath, attributes, data); error == 0; error = dosFindNext(data)) {
+        EXPECT_TRUE(data.attribute & FA_DIREC) << data.name;
+        names.push_back(data.name);
+    }
+    return names;
+}
+
+TEST_F(DosFind, DirectorySearchDeliversOnlyDirectories) {
+    fs::create_directory(root() / "Gamma Long Name");
+    fs::create_symlink(root() / "sub", root() / "linkdir");
+    const Names top = directoryNames("c:\\*.*", FA_NORMAL);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0], "BETA");
+    EXPECT_EQ(top[1].substr(0, 4), "GAM~");
+    EXPECT_EQ(top[2], "SUB");
+    EXPECT_EQ(directoryNames("c:\\sub\\*.*", FA_NORMAL), (Names{".", ".."}));
+    EXPECT_EQ(directoryNames("c:\\s*.*", FA_NORMAL), (Names{"SUB"}));
+    // The ordinary search of the same directory afterwards still has every entry's details.
+    const std::vector<Found> all = findAll("c:\\*.*", FA_DIREC);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(all[0], (Found{"ALPHA.DOC", FA_ARCH, 1}));
+
+    // A file replaced by a directory of the same name is found as one.
+    fs::remove(root() / "readme");
+    fs::create_directory(root() / "readme");
+    const Names after = directoryNames("c:\\*.*", FA_NORMAL);
+    EXPECT_NE(std::find(after.begin(), after.end(), "README"), after.end());
+}
+
+TEST_F(DosFind, DirectorySearchTakesHiddenDirectoriesOnlyWithTheHiddenBit) {
+    if (!keepsUserXattrs(root())) GTEST_SKIP() << "the temporary file system keeps no user extended attributes";
+    ASSERT_EQ(dosSetAttributes("c:\\beta", FA_HIDDEN), 0);
+    EXPECT_EQ(directoryNames("c:\\*.*", FA_NORMAL), (Names{"SUB"}));
+    EXPECT_EQ(directoryNames("c:\\*.*", FA_HIDDEN), (Names{"BETA", "SUB"}));
 }
 
 TEST_F(DosFind, LabelMaskFindsOnlyTheLabelAndOnlyInTheRoot) {
