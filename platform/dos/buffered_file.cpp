@@ -8,6 +8,33 @@
 namespace dos {
 namespace {
 
+// Blocks of both kinds have one size, so that one pool serves them.
+static_assert(READ_AHEAD_BLOCK == WRITE_BEHIND_BLOCK);
+constexpr size_t kBlock = READ_AHEAD_BLOCK;
+constexpr size_t kSpareBlocks = 4;
+
+// Blocks that closed handles gave back, for the next ones: a copy of many small files opens two
+// handles a file, and taking their blocks from the heap anew each time makes the host grow and
+// shrink it for every file.
+std::vector<std::unique_ptr<char[]>>& spareBlocks() {
+    // Never destroyed: handles closed while the program ends still give their blocks back.
+    static auto* blocks = new std::vector<std::unique_ptr<char[]>>();
+    return *blocks;
+}
+
+std::unique_ptr<char[]> takeBlock() {
+    std::vector<std::unique_ptr<char[]>>& spare = spareBlocks();
+    if (spare.empty()) return std::make_unique_for_overwrite<char[]>(kBlock);
+    std::unique_ptr<char[]> block = std::move(spare.back());
+    spare.pop_back();
+    return block;
+}
+
+void giveBack(std::unique_ptr<char[]>& block) {
+    if (block && spareBlocks().size() < kSpareBlocks) spareBlocks().push_back(std::move(block));
+    block.reset();
+}
+
 class BufferedFile;
 
 // The open buffered files, so that handles on one file can keep each other in step.
@@ -19,7 +46,11 @@ std::vector<BufferedFile*>& openFiles() {
 class BufferedFile : public OpenFile {
 public:
     explicit BufferedFile(std::unique_ptr<OpenFile> file) : file_(std::move(file)) { openFiles().push_back(this); }
-    ~BufferedFile() override { std::erase(openFiles(), this); }
+    ~BufferedFile() override {
+        std::erase(openFiles(), this);
+        giveBack(ahead_);
+        giveBack(pending_);
+    }
 
     int readAt(uint64_t offset, void* buffer, size_t count, size_t& done) override {
         done = 0;
@@ -51,7 +82,7 @@ public:
         if (pendingLength_ > 0 && offset != pendingStart_ + pendingLength_ && flush() != 0) return 0;
         const auto* in = static_cast<const char*>(buffer);
         if (pendingLength_ == 0 && count >= WRITE_BEHIND_BLOCK) return file_->writeAt(offset, buffer, count, done);
-        if (!pending_) pending_ = std::make_unique_for_overwrite<char[]>(WRITE_BEHIND_BLOCK);
+        if (!pending_) pending_ = takeBlock();
         size_t taken = 0;
         while (taken < count) {
             if (pendingLength_ == 0) pendingStart_ = offset + taken;
@@ -133,7 +164,7 @@ private:
     bool holds(uint64_t at) const { return at >= aheadStart_ && at < aheadStart_ + aheadLength_; }
 
     int fill(uint64_t at) {
-        if (!ahead_) ahead_ = std::make_unique_for_overwrite<char[]>(READ_AHEAD_BLOCK);
+        if (!ahead_) ahead_ = takeBlock();
         dropAhead();
         size_t got = 0;
         if (const int error = file_->readAt(at, ahead_.get(), READ_AHEAD_BLOCK, got)) return error;

@@ -90,7 +90,13 @@ struct Located {
 
 class HostFile : public OpenFile {
 public:
-    explicit HostFile(UniqueFd fd) : fd_(std::move(fd)) {}
+    // `st`, when given, is what fstat said of `fd` as it was opened: the file's identity.
+    explicit HostFile(UniqueFd fd, const struct stat* st = nullptr) : fd_(std::move(fd)) {
+        if (!st) return;
+        knowsIdentity_ = true;
+        device_ = static_cast<uint64_t>(st->st_dev);
+        inode_ = static_cast<uint64_t>(st->st_ino);
+    }
 
     int readAt(uint64_t offset, void* buffer, size_t count, size_t& done) override {
         done = 0;
@@ -158,10 +164,15 @@ public:
     int commit() override { return ::fdatasync(fd_.get()) == 0 ? 0 : DOSERR_WRITE_FAULT; }
 
     bool identity(uint64_t& device, uint64_t& inode) override {
-        struct stat st {};
-        if (::fstat(fd_.get(), &st) != 0) return false;
-        device = static_cast<uint64_t>(st.st_dev);
-        inode = static_cast<uint64_t>(st.st_ino);
+        if (!knowsIdentity_) {
+            struct stat st {};
+            if (::fstat(fd_.get(), &st) != 0) return false;
+            knowsIdentity_ = true;
+            device_ = static_cast<uint64_t>(st.st_dev);
+            inode_ = static_cast<uint64_t>(st.st_ino);
+        }
+        device = device_;
+        inode = inode_;
         return true;
     }
 
@@ -190,6 +201,9 @@ private:
     bool hasTimeSet_ = false;
     bool modifiedAfterTimeSet_ = false;
     timespec timeSet_{};
+    bool knowsIdentity_ = false;  // an open file keeps its device and inode
+    uint64_t device_ = 0;
+    uint64_t inode_ = 0;
 };
 
 class HostVolume;
@@ -260,7 +274,7 @@ public:
         Located at;
         if (const int error = locate(dir, at)) return error;
         if (!at.exists || !S_ISDIR(at.st.st_mode)) return DOSERR_PATH_NOT_FOUND;
-        if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
+        if (readOnly(at)) return DOSERR_ACCESS_DENIED;
         if (::unlinkat(at.dir.get(), at.hostName.c_str(), AT_REMOVEDIR) != 0)
             return errno == ENOENT ? DOSERR_PATH_NOT_FOUND : DOSERR_ACCESS_DENIED;
         noteRemoved(at.dir.get(), at.hostName);
@@ -275,7 +289,7 @@ public:
         if (const int error = locate(file, at)) return error;
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
         if (S_ISDIR(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
-        if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
+        if (readOnly(at)) return DOSERR_ACCESS_DENIED;
         if (::unlinkat(at.dir.get(), at.hostName.c_str(), 0) != 0)
             return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
         noteRemoved(at.dir.get(), at.hostName);
@@ -354,7 +368,7 @@ public:
             bool created = false;
             if (at.exists) {
                 if (!S_ISREG(at.st.st_mode) && !S_ISLNK(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
-                if (attributesOf(at) & FA_RDONLY) return DOSERR_ACCESS_DENIED;
+                if (readOnly(at)) return DOSERR_ACCESS_DENIED;
                 if (S_ISLNK(at.st.st_mode)) {
                     LinkTarget target;
                     if (!resolveLink(at, O_RDWR, target)) return DOSERR_ACCESS_DENIED;
@@ -374,7 +388,8 @@ public:
                 noteAdded(at.dir.get(), at.hostName);
                 created = true;
             }
-            const bool keepsOthers = storedAttributes(fd.get()).has_value();
+            // A file made just now keeps no attributes of its own yet.
+            const bool keepsOthers = !created && storedAttributes(fd.get()).has_value();
             if ((attributes & (FA_RDONLY | FA_HIDDEN | FA_SYSTEM)) || keepsOthers) {
                 if (setHostAttributes(fd.get(), at.hostName, attributes | FA_ARCH) != 0) {
                     if (created && ::unlinkat(at.dir.get(), at.hostName.c_str(), 0) == 0)
@@ -413,7 +428,7 @@ public:
         // A file DOS cannot measure is never opened, so nothing copies or wipes half of it.
         if (static_cast<uint64_t>(st.st_size) > kLargestSize) return DOSERR_ACCESS_DENIED;
         clearNonBlocking(fd.get());
-        out = std::make_unique<HostFile>(std::move(fd));
+        out = std::make_unique<HostFile>(std::move(fd), &st);
         return 0;
     }
 
@@ -432,7 +447,7 @@ public:
         if (flags != O_RDONLY && !(st.st_mode & S_IWUSR)) return DOSERR_ACCESS_DENIED;
         if (static_cast<uint64_t>(st.st_size) > kLargestSize) return DOSERR_ACCESS_DENIED;
         clearNonBlocking(fd.get());
-        out = std::make_unique<HostFile>(std::move(fd));
+        out = std::make_unique<HostFile>(std::move(fd), &st);
         return 0;
     }
 
@@ -506,7 +521,7 @@ public:
             return 0;
         }
         Located at;
-        if (const int error = locate(entry, at)) return error;
+        if (const int error = locate(entry, at, Lookup::Existing, true)) return error;
         if (at.exists && S_ISLNK(at.st.st_mode)) {
             LinkTarget target;
             // Opening the target for reading would fail for a file without read permission.
@@ -534,6 +549,14 @@ public:
     // The attribute byte of a located existing entry.
     uint8_t attributesOf(const Located& at) const {
         return attributesIn(at.dir.get(), at.dirHostPath, at.hostName, at.st);
+    }
+
+    // Whether a located existing entry is read-only. That bit comes from the permissions alone
+    // (host_attributes.h), so only a link, which shows its target's, needs more than the status.
+    bool readOnly(const Located& at) const {
+        if (S_ISLNK(at.st.st_mode)) return attributesOf(at) & FA_RDONLY;
+        if (!S_ISREG(at.st.st_mode) && !S_ISDIR(at.st.st_mode)) return false;  // as attributesIn has it
+        return hostAttributes(std::nullopt, at.st, at.hostName) & FA_RDONLY;
     }
 
     uint8_t attributesIn(int dirFd, const std::string& dirHostPath, const std::string& hostName,
@@ -627,19 +650,22 @@ private:
         return 0;
     }
 
-    // Finds the last component of `path` in its directory.
-    int locate(const DosPath& path, Located& at, Lookup lookup = Lookup::Existing) const {
+    // Finds the last component of `path` in its directory. A missing entry gets the host name a
+    // new one would have when the caller is about to make it (`lookup` New) or asks for it.
+    int locate(const DosPath& path, Located& at, Lookup lookup = Lookup::Existing, bool nameMissing = false) const {
         if (const int error = walk(path, path.size() - 1, at.dir, at.dirHostPath)) return error;
         at.dosName = path.back();
         std::shared_ptr<const NameTable> table;
-        const NameEntry* entry = findName(at.dir.get(), at.dosName, lookup, table, &at.dir.stat());
+        const NameEntry* entry = findName(at.dir.get(), at.dosName, lookup, table, &at.dir.stat(), &at.st);
         if (!entry && errno != 0) return errno == EACCES ? DOSERR_ACCESS_DENIED : DOSERR_PATH_NOT_FOUND;
         if (entry) {
             at.hostName = entry->hostName;
-            at.exists = ::fstatat(at.dir.get(), at.hostName.c_str(), &at.st, AT_SYMLINK_NOFOLLOW) == 0;
+            at.exists = at.st.st_mode != 0;
             if (at.exists) return 0;
         }
-        at.hostName = freeHostName(at.dir.get(), at.dosName);
+        at.st = {};
+        if (lookup == Lookup::New || nameMissing) at.hostName = freeHostName(at.dir.get(), at.dosName);
+        else at.hostName.clear();
         return 0;
     }
 

@@ -245,14 +245,22 @@ bool worthRereading(int dirFd, const CachedTable& entry, std::string_view dosNam
 }  // namespace
 
 const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table,
-                          const struct stat* dirStat) {
+                          const struct stat* dirStat, struct stat* entryStat) {
     CachedTable* entry = tableOf(dirFd, dirStat);
     if (!entry) return nullptr;
     const NameEntry* found = entry->table->find(dosName);
-    if (found) {
-        // The host entry may have gone since a racy table was read.
+    // What the host says of a found entry, taken once for the racy check and the caller alike.
+    const auto hostSays = [&](const NameEntry& e) {
         struct stat st {};
-        if (!entry->racy() || ::fstatat(dirFd, found->hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        const bool present = ::fstatat(dirFd, e.hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (entryStat) *entryStat = present ? st : decltype(st){};
+        return present;
+    };
+    if (found) {
+        // The host entry may have gone since a racy table was read; a table that is not racy is
+        // trusted, and the caller learns from the status that the entry is missing.
+        const bool racy = entry->racy();
+        if ((!racy && !entryStat) || hostSays(*found) || !racy) {
             table = entry->table;
             return found;
         }
@@ -265,7 +273,9 @@ const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, st
     if (!entry) return nullptr;
     table = entry->table;
     errno = 0;
-    return entry->table->find(dosName);
+    found = entry->table->find(dosName);
+    if (found && entryStat) hostSays(*found);
+    return found;
 }
 
 std::shared_ptr<const NameTable> currentNameTable(int dirFd, const struct stat* dirStat) {

@@ -31,9 +31,11 @@ enum class Lookup {
 
 // The entry of `dosName` in the directory open as `dirFd`, or null (errno is 0 for "not there",
 // else the error that kept the directory from being read). `table` keeps the entry alive.
-// `dirStat` is what the host said of the directory just now, when the caller has it.
+// `dirStat` is what the host said of the directory just now, when the caller has it. When
+// `entryStat` is given, a found entry comes with what lstat says of its host entry now (st_mode 0
+// when the host entry has gone), so the caller need not look at it again.
 const NameEntry* findName(int dirFd, std::string_view dosName, Lookup lookup, std::shared_ptr<const NameTable>& table,
-                          const struct stat* dirStat = nullptr);
+                          const struct stat* dirStat = nullptr, struct stat* entryStat = nullptr);
 
 // The directory's table for a search: never a racy one. Null when it cannot be read.
 std::shared_ptr<const NameTable> currentNameTable(int dirFd, const struct stat* dirStat = nullptr);

@@ -103,6 +103,28 @@ TEST_F(DosBuffers, HandlesOnOneFileSeeEachOthersData) {
     EXPECT_EQ(dosClose(b), 0);
 }
 
+TEST_F(DosBuffers, BlocksOfClosedHandlesServeTheNextOnesWithNothingOfTheirOldData) {
+    writeHostFile(root() / "long.dat", pattern(200000, 1));
+    writeHostFile(root() / "short.dat", "short");
+    for (int round = 0; round < 3; ++round) {
+        uint16_t from = 0, to = 0;
+        ASSERT_EQ(dosOpen("c:\\long.dat", DOS_ACCESS_READ, from), 0);
+        ASSERT_EQ(dosCreate("c:\\copy.dat", FA_NORMAL, to), 0);
+        for (std::string block; !(block = read(from, 10240)).empty();) ASSERT_EQ(write(to, block), block.size());
+        EXPECT_EQ(dosClose(from), 0);
+        EXPECT_EQ(dosClose(to), 0);
+        // The next handles get those blocks: a short file reads as itself, a short write stays short.
+        ASSERT_EQ(dosOpen("c:\\short.dat", DOS_ACCESS_READ, from), 0);
+        EXPECT_EQ(read(from, 1000), "short");
+        ASSERT_EQ(dosCreate("c:\\small.dat", FA_NORMAL, to), 0);
+        ASSERT_EQ(write(to, "small"), 5u);
+        EXPECT_EQ(dosClose(from), 0);
+        EXPECT_EQ(dosClose(to), 0);
+        EXPECT_EQ(readHostFile(root() / "copy.dat"), pattern(200000, 1));
+        EXPECT_EQ(readHostFile(root() / "small.dat"), "small");
+    }
+}
+
 TEST_F(DosBuffers, ADateSetAfterHeldWritesStaysAfterTheClose) {
     uint16_t h = 0;
     ASSERT_EQ(dosCreate("c:\\dated.dat", FA_NORMAL, h), 0);

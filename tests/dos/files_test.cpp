@@ -76,6 +76,11 @@ TEST_F(DosFiles, ReadOnlyFilesRefuseWritingAndDeleting) {
     EXPECT_EQ(dosCreate("c:\\ro.txt", FA_NORMAL, handle), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(dosDelete("c:\\ro.txt"), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(readDosFile("c:\\ro.txt"), "keep");
+    // A link shows its target's mark and is refused with it; a special file carries none.
+    fs::create_symlink("ro.txt", root() / "ro.lnk");
+    EXPECT_EQ(dosDelete("c:\\ro.lnk"), DOSERR_ACCESS_DENIED);
+    ASSERT_EQ(::mkfifo((root() / "pipe").c_str(), 0444), 0);
+    EXPECT_EQ(dosDelete("c:\\pipe"), 0);
     ASSERT_EQ(dosSetAttributes("c:\\ro.txt", FA_NORMAL), 0);
     EXPECT_EQ(dosDelete("c:\\ro.txt"), 0);
     EXPECT_FALSE(fs::exists(root() / "ro.txt"));

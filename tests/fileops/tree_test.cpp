@@ -197,6 +197,17 @@ TEST_F(TreeTest, TreeDeleteAsksDeepestFirstAndNoEndsEverything) {
     EXPECT_TRUE(user.events.empty());
 }
 
+TEST_F(TreeTest, TreeDeleteRemovesReadOnlyHiddenAndSystemFiles) {
+    ASSERT_EQ(dosSetAttributes("c:\\src\\one\\a.txt", FA_RDONLY), 0);
+    ASSERT_EQ(dosSetAttributes("c:\\src\\one\\b.doc", FA_HIDDEN | FA_SYSTEM), 0);
+    ASSERT_EQ(dosSetAttributes("c:\\src\\one\\deep\\c.txt", FA_RDONLY | FA_HIDDEN | FA_ARCH), 0);
+    show(source, "c:\\src\\");
+    select({"one"});
+    EXPECT_EQ(deleteTrees(0), 1);
+    EXPECT_FALSE(exists(onC("src/one")));
+    EXPECT_EQ(user.asked(), std::vector<int>{MSG_DELETE_TREES});
+}
+
 TEST_F(TreeTest, TreeDeleteRemovesALinkAsALinkAndLeavesWhatItPointsTo) {
     const std::string outside = makeFolder();
     write(outside + "/keep.txt", "outside");
