@@ -624,10 +624,9 @@ private:
         return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
 
-    static void clearNonBlocking(int fd) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    }
+    // The layer opens files without any of the flags F_SETFL changes but O_NONBLOCK, so setting
+    // none of them clears that one and keeps the rest (the access mode and O_NOFOLLOW stay).
+    static void clearNonBlocking(int fd) { ::fcntl(fd, F_SETFL, 0); }
 
     // Opens the directory of the first `count` components of `path`: 0, or 3 when one is
     // missing or no directory (a symbolic link never is one), 5 when the host refuses.

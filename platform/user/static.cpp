@@ -94,10 +94,21 @@ LRESULT onSetIcon(HWND s, WPARAM icon) {
     return static_cast<LRESULT>(old.value);
 }
 
+// A label shows its new text at once, painted through a DC of its own: nothing is invalidated, so
+// what of it is visible is worked out once (a progress window sets two labels for every file).
 LRESULT onSetText(HWND s, LPARAM text) {
     LRESULT r = DefWindowProc(s, WM_SETTEXT, 0, text);
-    InvalidateRect(s, nullptr, FALSE);
-    UpdateWindow(s);
+    const DWORD kind = kindOf(s);
+    if (kind == SS_ICON || (kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME)) {
+        InvalidateRect(s, nullptr, FALSE);
+        UpdateWindow(s);
+    } else if (IsWindowVisible(s)) {
+        HDC dc = GetDC(s);
+        RECT area;
+        GetClientRect(s, &area);
+        paintText(s, dc, area);
+        ReleaseDC(s, dc);
+    }
     return r;
 }
 

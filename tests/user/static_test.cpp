@@ -144,6 +144,15 @@ TEST_F(Statics, ANewTextRepaintsAtOnce) {
     char text[16];
     GetWindowText(s, text, sizeof text);
     EXPECT_STREQ(text, "Now");
+    // A shorter text leaves nothing of the longer one; a hidden label paints nothing.
+    SetWindowText(s, "Now and later");
+    const int longer = inkBounds(0, 0, 100, 20, ink).right;
+    SetWindowText(s, "N");
+    EXPECT_LT(inkBounds(0, 0, 100, 20, ink).right, longer);
+    ShowWindow(s, SW_HIDE);
+    pump();
+    SetWindowText(s, "Now and later");
+    EXPECT_EQ(inkBounds(0, 0, 100, 20, ink).right, 0);
 }
 
 }  // namespace
