@@ -98,16 +98,22 @@ int setHostAttributes(int fd, const std::string& hostName, uint8_t attributes) {
     const mode_t writable = st.st_mode | S_IWUSR;
     const mode_t finalMode = readOnly ? st.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : writable;
 
+    const uint8_t value = static_cast<uint8_t>((attributes & kStoredBits) | (directory ? FA_DIREC : 0));
+    // Attributes stored as they are asked for, on a file whose permissions already fit them,
+    // need no write: setting what is there changes nothing on the host.
+    const std::optional<uint8_t> before = storedAttributes(fd);
+    if (before == value && finalMode == st.st_mode) return 0;
     // Setting an extended attribute needs write permission: lift read-only for the moment.
     if (!(st.st_mode & S_IWUSR) && ::fchmod(fd, writable & 07777) != 0) return DOSERR_ACCESS_DENIED;
-    const uint8_t value = static_cast<uint8_t>((attributes & kStoredBits) | (directory ? FA_DIREC : 0));
-    const int stored = store(fd, value);
+    const int stored = before == value ? 0 : store(fd, value);
     // Without extended attributes only the defaults can be shown: clearing a bit is harmless,
     // setting hidden (on a name that is not a dot-file) or system cannot be kept.
     const bool unsupported = stored == ENOTSUP || stored == EOPNOTSUPP;
     const bool representable = !(attributes & FA_SYSTEM) && (!(attributes & FA_HIDDEN) || isDotFile(hostName));
     const bool done = stored == 0 || (unsupported && representable);
-    if (::fchmod(fd, (done ? finalMode : st.st_mode) & 07777) != 0) return DOSERR_ACCESS_DENIED;
+    const mode_t mode = done ? finalMode : st.st_mode;
+    // The permissions are written when they change, or were lifted for the moment above.
+    if ((mode != st.st_mode || !(st.st_mode & S_IWUSR)) && ::fchmod(fd, mode & 07777) != 0) return DOSERR_ACCESS_DENIED;
     return done ? 0 : DOSERR_ACCESS_DENIED;
 }
 

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -164,6 +166,8 @@ TEST_F(DosDisk, HiddenSystemAndArchiveLiveInTheExtendedAttribute) {
         {"c:\\file.txt", FA_HIDDEN | FA_SYSTEM, FA_HIDDEN | FA_SYSTEM, "0x6"},
         {"c:\\file.txt", FA_NORMAL, FA_NORMAL, "0x0"},  // archive cleared, as a backup does
         {"c:\\file.txt", FA_RDONLY | FA_HIDDEN | FA_ARCH, FA_RDONLY | FA_HIDDEN | FA_ARCH, "0x23"},
+        {"c:\\file.txt", FA_RDONLY | FA_HIDDEN | FA_ARCH, FA_RDONLY | FA_HIDDEN | FA_ARCH, "0x23"},  // again
+        {"c:\\file.txt", FA_HIDDEN | FA_ARCH, FA_HIDDEN | FA_ARCH, "0x22"},
         {"c:\\dir", FA_HIDDEN, FA_DIREC | FA_HIDDEN, "0x12"},
     };
     char value[16];
@@ -177,6 +181,20 @@ TEST_F(DosDisk, HiddenSystemAndArchiveLiveInTheExtendedAttribute) {
         ASSERT_GT(length, 0);
         EXPECT_EQ(std::string(value, static_cast<size_t>(length)), c.stored);
     }
+    // What is there already is not written again; permissions changed from outside are set back
+    // even when the stored value is as asked.
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat((root() / "file.txt").c_str(), &before), 0);
+    ::usleep(20000);
+    ASSERT_EQ(dosSetAttributes("c:\\file.txt", FA_HIDDEN | FA_ARCH), 0);
+    ASSERT_EQ(::stat((root() / "file.txt").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    fs::permissions(root() / "file.txt", fs::perms::owner_write, fs::perm_options::remove);
+    ASSERT_EQ(dosSetAttributes("c:\\file.txt", FA_HIDDEN | FA_ARCH), 0);
+    EXPECT_NE(fs::status(root() / "file.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+
     // A stored value overrides the dot-file rule, and values written by other tools are read.
     const fs::path dot = root() / ".dotfile";
     ASSERT_EQ(::setxattr(dot.c_str(), "user.DOSATTRIB", "0x20", 4, 0), 0);
