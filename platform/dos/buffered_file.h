@@ -12,6 +12,8 @@
 //   makes the write that meets it, and every later write, report nothing written, and the close
 //   report the error (DOSERR_WRITE_FAULT). Nothing written is ever reported as stored when it was
 //   not: a caller learns it at the latest when it closes the file.
+// - A closed handle's blocks serve the next handles (a few are kept), so that copying many small
+//   files does not take fresh blocks from the heap for every file.
 // - Handles on one file stay in step: before a handle reads or measures the file, the blocks other
 //   handles still hold for it are written; a write drops what other handles read ahead of it.
 //
