@@ -115,6 +115,56 @@ std::string_view handedOutName(const HandedOutNames& names, size_t index) {
     return std::string_view(names.hostNames.c_str() + names.entries[index].first);
 }
 
+// Two DOS names (at most 12 bytes, no NUL) in byte order, as a key that compares in one step.
+struct DosNameKey {
+    uint64_t high = 0;
+    uint64_t low = 0;
+    explicit DosNameKey(std::string_view name) {
+        for (size_t i = 0; i < name.size() && i < 16; ++i) {
+            const uint64_t byte = static_cast<uint8_t>(name[i]);
+            if (i < 8) high |= byte << (8 * (7 - i));
+            else low |= byte << (8 * (15 - i));
+        }
+    }
+    bool operator<(const DosNameKey& other) const {
+        return high != other.high ? high < other.high : low < other.low;
+    }
+    bool operator==(const DosNameKey& other) const = default;
+};
+
+// The table when every entry is named by its own name and no two names are alike (the common
+// directory): each takes it, whatever the names handed out before, as long as those were own
+// names too. Nothing when the rules of the full settling are needed.
+std::optional<NameTable> ownNamesTable(std::vector<std::string>& hostNames, const HandedOutNames* previous) {
+    if (previous)
+        for (const auto& entry : previous->entries)
+            if (entry.second != OWN_NAME) return std::nullopt;
+    struct Own {
+        DosNameKey key;
+        Fcb fcb;
+        std::string name;
+        size_t host;
+    };
+    std::vector<Own> own;
+    own.reserve(hostNames.size());
+    for (size_t i = 0; i < hostNames.size(); ++i) {
+        const std::string& host = hostNames[i];
+        if (host == "." || host == "..") continue;
+        Fcb fcb;
+        std::optional<std::string> name = exactDosName(host, &fcb);
+        if (!name) return std::nullopt;
+        own.push_back(Own{DosNameKey(*name), fcb, std::move(*name), i});
+    }
+    std::sort(own.begin(), own.end(), [](const Own& a, const Own& b) { return a.key < b.key; });
+    for (size_t i = 1; i < own.size(); ++i)
+        if (own[i].key == own[i - 1].key) return std::nullopt;
+    NameTable table;
+    table.entries.reserve(own.size());
+    for (Own& o : own)
+        table.entries.push_back({o.fcb, OWN_NAME, std::move(o.name), std::move(hostNames[o.host])});
+    return table;
+}
+
 }  // namespace
 
 const NameEntry* NameTable::find(std::string_view dosName) const {
@@ -162,6 +212,7 @@ std::string nameOfChoice(const std::string& hostName, NameChoice choice) {
 }
 
 NameTable assignNames(std::vector<std::string> hostNames, const HandedOutNames* previous, const AgeOf& ageOf) {
+    if (std::optional<NameTable> table = ownNamesTable(hostNames, previous)) return std::move(*table);
     std::erase_if(hostNames, [](const std::string& h) { return h == "." || h == ".."; });
     std::sort(hostNames.begin(), hostNames.end());
     Assignment assignment(hostNames, ageOf);

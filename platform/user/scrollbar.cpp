@@ -138,11 +138,11 @@ void repaintBar(Window* w, int bar) {
     gdiDeleteScreenDC(dc);
 }
 
-// After the position moved from `oldPos`: repaints only where the thumb was and where it is now
-// (nothing when it stays on the same pixels), clipped as the whole bar would be.
-void repaintThumbPlaces(Window* w, int bar, int oldPos, int newPos) {
+// After the thumb moved from where `before` shows it to where `after` does: repaints only the two
+// places (nothing when it stays on the same pixels), clipped as the whole bar would be.
+void repaintThumbPlaces(Window* w, int bar, const BarGeometry& before, const BarGeometry& after) {
     if (!reallyVisible(w) || (w->style & WS_MINIMIZE)) return;
-    const BarGeometry before = geometry(w, bar, oldPos), after = geometry(w, bar, newPos);
+    if (!before.hasThumb && !after.hasThumb && w->pressedScrollBar != bar) return;
     if (w->pressedScrollBar == bar || !before.hasThumb || !after.hasThumb) {
         repaintBar(w, bar);  // a pressed part shows more than the thumb
         return;
@@ -313,12 +313,14 @@ void SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw) {
     Window* w = findWindow(hwnd);
     ScrollBarState* st = scrollState(w, bar);
     if (!st) return;
+    const BarGeometry before = geometry(w, bar, st->pos);
     st->min = min;
     st->max = max;
     st->pos = std::clamp(st->pos, std::min(min, max), std::max(min, max));
     bool show = min != max;
+    // A new range changes nothing but the thumb's place.
     if (((w->style & styleBit(bar)) != 0) != show) setBarShown(w, bar, show);
-    else if (redraw) repaintBar(w, bar);
+    else if (redraw && (w->style & styleBit(bar))) repaintThumbPlaces(w, bar, before, geometry(w, bar, st->pos));
 }
 
 void GetScrollRange(HWND hwnd, int bar, int* min, int* max) {
@@ -333,7 +335,8 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
     if (!st) return 0;
     int old = st->pos;
     st->pos = std::clamp(pos, std::min(st->min, st->max), std::max(st->min, st->max));
-    if (redraw && st->pos != old && (w->style & styleBit(bar))) repaintThumbPlaces(w, bar, old, st->pos);
+    if (redraw && st->pos != old && (w->style & styleBit(bar)))
+        repaintThumbPlaces(w, bar, geometry(w, bar, old), geometry(w, bar, st->pos));
     return old;
 }
 
