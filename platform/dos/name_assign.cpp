@@ -126,9 +126,7 @@ struct DosNameKey {
             else low |= byte << (8 * (15 - i));
         }
     }
-    bool operator<(const DosNameKey& other) const {
-        return high != other.high ? high < other.high : low < other.low;
-    }
+    bool operator<(const DosNameKey& other) const { return high != other.high ? high < other.high : low < other.low; }
     bool operator==(const DosNameKey& other) const = default;
 };
 
@@ -160,8 +158,7 @@ std::optional<NameTable> ownNamesTable(std::vector<std::string>& hostNames, cons
         if (own[i].key == own[i - 1].key) return std::nullopt;
     NameTable table;
     table.entries.reserve(own.size());
-    for (Own& o : own)
-        table.entries.push_back({o.fcb, OWN_NAME, std::move(o.name), std::move(hostNames[o.host])});
+    for (Own& o : own) table.entries.push_back({o.fcb, OWN_NAME, std::move(o.name), std::move(hostNames[o.host])});
     return table;
 }
 
