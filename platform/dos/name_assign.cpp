@@ -115,15 +115,23 @@ std::string_view handedOutName(const HandedOutNames& names, size_t index) {
     return std::string_view(names.hostNames.c_str() + names.entries[index].first);
 }
 
-// Two DOS names (at most 12 bytes, no NUL) in byte order, as a key that compares in one step.
+// A DOS name in its 11-byte form as a key that compares in one step as the names' texts do
+// ("NAME.EXT", at most 12 bytes, no NUL).
 struct DosNameKey {
     uint64_t high = 0;
     uint64_t low = 0;
-    explicit DosNameKey(std::string_view name) {
-        for (size_t i = 0; i < name.size() && i < 16; ++i) {
-            const uint64_t byte = static_cast<uint8_t>(name[i]);
-            if (i < 8) high |= byte << (8 * (7 - i));
-            else low |= byte << (8 * (15 - i));
+    explicit DosNameKey(const Fcb& fcb) {
+        size_t at = 0;
+        const auto put = [&](char c) {
+            const uint64_t byte = static_cast<uint8_t>(c);
+            if (at < 8) high |= byte << (8 * (7 - at));
+            else low |= byte << (8 * (15 - at));
+            ++at;
+        };
+        for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) put(fcb[i]);
+        if (fcb[8] != ' ') {
+            put('.');
+            for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) put(fcb[i]);
         }
     }
     bool operator<(const DosNameKey& other) const { return high != other.high ? high < other.high : low < other.low; }
@@ -140,8 +148,7 @@ std::optional<NameTable> ownNamesTable(std::vector<std::string>& hostNames, cons
     struct Own {
         DosNameKey key;
         Fcb fcb;
-        std::string name;
-        size_t host;
+        uint32_t host;
     };
     std::vector<Own> own;
     own.reserve(hostNames.size());
@@ -149,16 +156,20 @@ std::optional<NameTable> ownNamesTable(std::vector<std::string>& hostNames, cons
         const std::string& host = hostNames[i];
         if (host == "." || host == "..") continue;
         Fcb fcb;
-        std::optional<std::string> name = exactDosName(host, &fcb);
-        if (!name) return std::nullopt;
-        own.push_back(Own{DosNameKey(*name), fcb, std::move(*name), i});
+        if (!ownDosForm(host, fcb)) return std::nullopt;
+        own.push_back(Own{DosNameKey(fcb), fcb, static_cast<uint32_t>(i)});
     }
     std::sort(own.begin(), own.end(), [](const Own& a, const Own& b) { return a.key < b.key; });
     for (size_t i = 1; i < own.size(); ++i)
         if (own[i].key == own[i - 1].key) return std::nullopt;
     NameTable table;
-    table.entries.reserve(own.size());
-    for (Own& o : own) table.entries.push_back({o.fcb, OWN_NAME, std::move(o.name), std::move(hostNames[o.host])});
+    table.entries.resize(own.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+        NameEntry& entry = table.entries[i];
+        entry.fcb = own[i].fcb;
+        entry.dosName = fcbToName(own[i].fcb);
+        entry.hostName = std::move(hostNames[own[i].host]);
+    }
     return table;
 }
 

@@ -187,6 +187,16 @@ bool matchesPattern(const Fcb& pattern, const Fcb& name) {
     return true;
 }
 
+bool ownDosForm(std::string_view hostName, Fcb& fcb) {
+    if (std::any_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x7F; }))
+        return exactDosName(hostName, &fcb).has_value();
+    const std::optional<Fcb> parsed = parseName(hostName);
+    // "name." does not survive the round trip; nothing else is lost on it.
+    if (!parsed || hostName.back() == '.') return false;
+    fcb = *parsed;
+    return true;
+}
+
 std::optional<std::string> exactDosName(std::string_view hostName, Fcb* fcbOut) {
     // Printable ASCII is the same in UTF-8 and in every OEM code page; other bytes are converted.
     std::string converted;
