@@ -130,6 +130,22 @@ WPARAM codeOf(Part p) {
     }
 }
 
+// The track and the thumb as `g` places it.
+void paintTrack(Window* w, int bar, HDC dc, const BarGeometry& g) {
+    const bool pressedHere = w->pressedScrollBar == bar;
+    RECT track = inset(span(g, g.lo + g.arrow - 1, g.hi - g.arrow + 1));
+    fillColor(dc, track, COLOR_SCROLLBAR);
+    if (!g.hasThumb) return;
+    RECT thumb = span(g, g.thumbStart, g.thumbStart + g.thumbLen);
+    if (pressedHere && (w->pressedScrollPart == kPageUp || w->pressedScrollPart == kPageDown)) {
+        RECT page = w->pressedScrollPart == kPageUp ? inset(span(g, g.lo + g.arrow - 1, g.thumbStart + 1))
+                                                    : inset(span(g, g.thumbStart + g.thumbLen - 1, g.hi - g.arrow + 1));
+        InvertRect(dc, &page);
+    }
+    FrameRect(dc, &thumb, HBRUSH(COLOR_WINDOWFRAME + 1));
+    raised(dc, inset(thumb), false);
+}
+
 void repaintBar(Window* w, int bar) {
     if (!reallyVisible(w) || (w->style & WS_MINIMIZE)) return;
     HDC dc = ncWindowDC(w);
@@ -158,7 +174,8 @@ void repaintThumbPlaces(Window* w, int bar, const BarGeometry& before, const Bar
     clip.subtract(screenClientRect(w));
     places.intersect(clip);
     gdiSetScreenDCClip(dc, POINT{window.left, window.top}, places);
-    paintScrollBar(w, bar, dc);
+    // Both places lie on the track: the arrows and the bar's outline stay as they are.
+    paintTrack(w, bar, dc, after);
     gdiDeleteScreenDC(dc);
 }
 
@@ -201,17 +218,7 @@ void paintScrollBar(Window* w, int bar, HDC dc) {
     fillColor(dc, span(g, g.hi - g.arrow, g.hi - g.arrow + 1), COLOR_WINDOWFRAME);
     paintArrow(dc, g, true, pressedHere && w->pressedScrollPart == kLineUp);
     paintArrow(dc, g, false, pressedHere && w->pressedScrollPart == kLineDown);
-    RECT track = inset(span(g, g.lo + g.arrow - 1, g.hi - g.arrow + 1));
-    fillColor(dc, track, COLOR_SCROLLBAR);
-    if (!g.hasThumb) return;
-    RECT thumb = span(g, g.thumbStart, g.thumbStart + g.thumbLen);
-    if (pressedHere && (w->pressedScrollPart == kPageUp || w->pressedScrollPart == kPageDown)) {
-        RECT page = w->pressedScrollPart == kPageUp ? inset(span(g, g.lo + g.arrow - 1, g.thumbStart + 1))
-                                                    : inset(span(g, g.thumbStart + g.thumbLen - 1, g.hi - g.arrow + 1));
-        InvertRect(dc, &page);
-    }
-    FrameRect(dc, &thumb, HBRUSH(COLOR_WINDOWFRAME + 1));
-    raised(dc, inset(thumb), false);
+    paintTrack(w, bar, dc, g);
 }
 
 void trackScrollBar(Window* w, int bar, POINT screen) {
