@@ -201,10 +201,15 @@ HandedOutNames handedOutNames(const NameTable& table) {
     byHost.reserve(table.entries.size());
     for (const NameEntry& e : table.entries)
         if (!e.removed) byHost.push_back(&e);
-    std::sort(byHost.begin(), byHost.end(),
-              [](const NameEntry* a, const NameEntry* b) { return a->hostName < b->hostName; });
+    // A table of own names is nearly always in host name order already: its names differ from the
+    // host names in case alone.
+    const auto byHostName = [](const NameEntry* a, const NameEntry* b) { return a->hostName < b->hostName; };
+    if (!std::is_sorted(byHost.begin(), byHost.end(), byHostName)) std::sort(byHost.begin(), byHost.end(), byHostName);
     HandedOutNames out;
     out.entries.reserve(byHost.size());
+    size_t bytes = 0;
+    for (const NameEntry* e : byHost) bytes += e->hostName.size() + 1;
+    out.hostNames.reserve(bytes);
     for (const NameEntry* e : byHost) {
         out.entries.emplace_back(static_cast<uint32_t>(out.hostNames.size()), e->choice);
         out.hostNames += e->hostName;

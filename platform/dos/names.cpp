@@ -149,13 +149,14 @@ std::optional<Fcb> parseName(std::string_view name) {
 }
 
 std::string fcbToName(const Fcb& fcb) {
-    std::string name;
-    for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) name += fcb[i];
+    char name[12];
+    size_t length = 0;
+    for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) name[length++] = fcb[i];
     if (fcb[8] != ' ') {
-        name += '.';
-        for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) name += fcb[i];
+        name[length++] = '.';
+        for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) name[length++] = fcb[i];
     }
-    return name;
+    return std::string(name, length);
 }
 
 Fcb dotFcb(int dots) {
