@@ -56,25 +56,14 @@ struct TreeRun {
     bool topRenamed = false;  // the top directory went to the target by one rename
 };
 
-// The length of the longest directory path in the tree at `path`.
-class LongestDirectory : public TreeVisitor {
-public:
-    int enterDirectory(const char* path, int depth) override {
-        (void)depth;
-        longest = std::max(longest, std::strlen(path));
-        return WALK_GO_ON;
-    }
-    size_t longest = 0;
-};
-
 // Whether every directory of the tree at `source` keeps to the target length rule below `target`.
 bool treeFitsBelow(const char* source, const char* target) {
-    char path[DIRECTORY_TEXT_SIZE];
-    std::snprintf(path, sizeof path, "%s", source);
-    LongestDirectory longest;
-    if (WalkTree(path, longest, TreeWalkOptions{}) != WALK_GO_ON) return false;
+    char directory[TARGET_PATH_SIZE];
+    DirectoryWithoutBackslash(source, directory);
+    size_t longest = 0;
+    if (dosLongestDirectoryPath(directory, longest) != 0) return false;
     // Without the final backslash.
-    return longest.longest - std::strlen(source) + std::strlen(target) - 1 <= TREE_TARGET_LENGTH;
+    return longest - std::strlen(directory) + std::strlen(target) - 1 <= TREE_TARGET_LENGTH;
 }
 
 // One tree: `sourceRoot` copied or moved to `targetRoot`.

@@ -185,6 +185,11 @@ int dosSameFile(const char* path, const char* other, bool& same);
 // host, also when they are reached through two drives (one folder mapped twice, or one drive's
 // folder inside another's). 0, or 3 when either names no directory.
 int dosDirectoryWithin(const char* outer, const char* inner, bool& inside);
+// Extension: `length` is at least the length of the longest directory path in the tree at
+// `directory` (given without a final backslash) as a walk of its subdirectories forms them, and
+// exact where the host names are DOS names. 0, 3 when it is no directory, 5 when a directory below
+// cannot be read.
+int dosLongestDirectoryPath(const char* directory, size_t& length);
 // Extension of 3Dh: opens the file only when `path` is the one name it has; 5 for a symbolic link
 // and for a file with other (hard) links, whose content would change under those names too.
 int dosOpenSoleName(const char* path, uint8_t mode, uint16_t& handle);

@@ -38,6 +38,7 @@
 #include "platform/dos/host_details.h"
 #include "platform/dos/name_table.h"
 #include "platform/dos/packed_time.h"
+#include "platform/dos/tree_depth.h"
 #include "platform/dos/volume.h"
 #include "platform/dos/walk_cache.h"
 #include "platform/kernel/charset.h"
@@ -464,6 +465,15 @@ public:
         out = std::make_unique<HostListing>(*this, std::move(fd), std::move(hostPath), std::move(table),
                                             std::move(details));
         return 0;
+    }
+
+    // The host's directories themselves, without DOS names: a name that is not its own DOS name
+    // counts as the longest one.
+    int treeDepth(const DosPath& dir, size_t limit, size_t& length) override {
+        HeldDirectory held;
+        std::string hostPath;
+        if (const int error = walk(dir, dir.size(), held, hostPath)) return error;
+        return hostTreeDepth(held.get(), held.stat(), limit, length);
     }
 
     int space(DosDiskSpace& space, uint32_t& allocationUnit) override {

@@ -115,6 +115,64 @@ std::string_view handedOutName(const HandedOutNames& names, size_t index) {
     return std::string_view(names.hostNames.c_str() + names.entries[index].first);
 }
 
+// A DOS name in its 11-byte form as a key that compares in one step as the names' texts do
+// ("NAME.EXT", at most 12 bytes, no NUL).
+struct DosNameKey {
+    uint64_t high = 0;
+    uint64_t low = 0;
+    explicit DosNameKey(const Fcb& fcb) {
+        size_t at = 0;
+        const auto put = [&](char c) {
+            const uint64_t byte = static_cast<uint8_t>(c);
+            if (at < 8) high |= byte << (8 * (7 - at));
+            else low |= byte << (8 * (15 - at));
+            ++at;
+        };
+        for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) put(fcb[i]);
+        if (fcb[8] != ' ') {
+            put('.');
+            for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) put(fcb[i]);
+        }
+    }
+    bool operator<(const DosNameKey& other) const { return high != other.high ? high < other.high : low < other.low; }
+    bool operator==(const DosNameKey& other) const = default;
+};
+
+// The table when every entry is named by its own name and no two names are alike (the common
+// directory): each takes it, whatever the names handed out before, as long as those were own
+// names too. Nothing when the rules of the full settling are needed.
+std::optional<NameTable> ownNamesTable(std::vector<std::string>& hostNames, const HandedOutNames* previous) {
+    if (previous)
+        for (const auto& entry : previous->entries)
+            if (entry.second != OWN_NAME) return std::nullopt;
+    struct Own {
+        DosNameKey key;
+        Fcb fcb;
+        uint32_t host;
+    };
+    std::vector<Own> own;
+    own.reserve(hostNames.size());
+    for (size_t i = 0; i < hostNames.size(); ++i) {
+        const std::string& host = hostNames[i];
+        if (host == "." || host == "..") continue;
+        Fcb fcb;
+        if (!ownDosForm(host, fcb)) return std::nullopt;
+        own.push_back(Own{DosNameKey(fcb), fcb, static_cast<uint32_t>(i)});
+    }
+    std::sort(own.begin(), own.end(), [](const Own& a, const Own& b) { return a.key < b.key; });
+    for (size_t i = 1; i < own.size(); ++i)
+        if (own[i].key == own[i - 1].key) return std::nullopt;
+    NameTable table;
+    table.entries.resize(own.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+        NameEntry& entry = table.entries[i];
+        entry.fcb = own[i].fcb;
+        entry.dosName = fcbToName(own[i].fcb);
+        entry.hostName = std::move(hostNames[own[i].host]);
+    }
+    return table;
+}
+
 }  // namespace
 
 const NameEntry* NameTable::find(std::string_view dosName) const {
@@ -143,10 +201,15 @@ HandedOutNames handedOutNames(const NameTable& table) {
     byHost.reserve(table.entries.size());
     for (const NameEntry& e : table.entries)
         if (!e.removed) byHost.push_back(&e);
-    std::sort(byHost.begin(), byHost.end(),
-              [](const NameEntry* a, const NameEntry* b) { return a->hostName < b->hostName; });
+    // A table of own names is nearly always in host name order already: its names differ from the
+    // host names in case alone.
+    const auto byHostName = [](const NameEntry* a, const NameEntry* b) { return a->hostName < b->hostName; };
+    if (!std::is_sorted(byHost.begin(), byHost.end(), byHostName)) std::sort(byHost.begin(), byHost.end(), byHostName);
     HandedOutNames out;
     out.entries.reserve(byHost.size());
+    size_t bytes = 0;
+    for (const NameEntry* e : byHost) bytes += e->hostName.size() + 1;
+    out.hostNames.reserve(bytes);
     for (const NameEntry* e : byHost) {
         out.entries.emplace_back(static_cast<uint32_t>(out.hostNames.size()), e->choice);
         out.hostNames += e->hostName;
@@ -162,6 +225,7 @@ std::string nameOfChoice(const std::string& hostName, NameChoice choice) {
 }
 
 NameTable assignNames(std::vector<std::string> hostNames, const HandedOutNames* previous, const AgeOf& ageOf) {
+    if (std::optional<NameTable> table = ownNamesTable(hostNames, previous)) return std::move(*table);
     std::erase_if(hostNames, [](const std::string& h) { return h == "." || h == ".."; });
     std::sort(hostNames.begin(), hostNames.end());
     Assignment assignment(hostNames, ageOf);

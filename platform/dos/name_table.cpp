@@ -100,28 +100,30 @@ void noteDirectories(NameTable& table, std::vector<std::string>& directories) {
 // entries, else a new one keeping the names handed out before.
 std::shared_ptr<NameTable> readTable(int dirFd, const HandedOutNames* previous,
                                      const std::shared_ptr<NameTable>& unchanged = nullptr) {
+    // The entries straight from the host in large blocks, through a descriptor of its own (the
+    // reading position belongs to it). The layer runs on one thread: one block serves every reading.
     const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0) return nullptr;
-    DIR* dir = ::fdopendir(copy);
-    if (!dir) {
-        const int saved = errno;
-        ::close(copy);
-        errno = saved;
-        return nullptr;
-    }
     std::vector<std::string> names;
     std::vector<std::string> directories;  // the names that are or may be directories
-    errno = 0;
-    while (dirent* entry = ::readdir(dir)) {
-        names.emplace_back(entry->d_name);
-        if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) directories.emplace_back(entry->d_name);
+    alignas(dirent64) static char block[32768];
+    for (;;) {
+        const ssize_t length = ::getdents64(copy, block, sizeof block);
+        if (length < 0) {
+            const int saved = errno;
+            ::close(copy);
+            errno = saved;
+            return nullptr;
+        }
+        if (length == 0) break;
+        for (ssize_t at = 0; at < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(block + at);
+            at += entry->d_reclen;
+            names.emplace_back(entry->d_name);
+            if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN) directories.emplace_back(entry->d_name);
+        }
     }
-    const int saved = errno;
-    ::closedir(dir);
-    if (saved != 0) {
-        errno = saved;
-        return nullptr;
-    }
+    ::close(copy);
     // A racy table read again usually finds what it had: the names need not be settled again.
     if (unchanged && previous && sameNames(names, *previous)) {
         noteDirectories(*unchanged, directories);

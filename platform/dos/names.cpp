@@ -1,6 +1,7 @@
 // DOS name rules and host name aliases.
 #include "platform/dos/names.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/kernel/charset.h"
@@ -112,10 +113,19 @@ std::string lowerName(std::string_view oem) {
     return out;
 }
 
-bool isNameChar(uint8_t c) {
-    if (c < 0x20 || c == 0x7F || c == ' ' || c == '.') return false;
-    return std::strchr("\"*+,/:;<=>?[\\]|", c) == nullptr;
+namespace {
+
+constexpr std::array<bool, 256> usableNameBytes() {
+    std::array<bool, 256> table{};
+    for (int b = 0x21; b < 256; ++b) table[b] = b != 0x7F && b != '.';
+    for (const char* c = "\"*+,/:;<=>?[\\]|"; *c; ++c) table[static_cast<uint8_t>(*c)] = false;
+    return table;
 }
+constexpr std::array<bool, 256> kUsableNameBytes = usableNameBytes();
+
+}  // namespace
+
+bool isNameChar(uint8_t c) { return kUsableNameBytes[c]; }
 
 std::optional<Fcb> parseName(std::string_view name) {
     Fcb fcb;
@@ -124,27 +134,29 @@ std::optional<Fcb> parseName(std::string_view name) {
     const std::string_view base = name.substr(0, dot);
     const std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
     if (base.empty() || base.size() > 8 || ext.size() > 3) return std::nullopt;
+    const std::array<uint8_t, 256>& upper = caseTables().upper;
     for (size_t i = 0; i < base.size(); ++i) {
         const uint8_t c = static_cast<uint8_t>(base[i]);
         if (!isNameChar(c)) return std::nullopt;
-        fcb[i] = static_cast<char>(oemUpper(c));
+        fcb[i] = static_cast<char>(upper[c]);
     }
     for (size_t i = 0; i < ext.size(); ++i) {
         const uint8_t c = static_cast<uint8_t>(ext[i]);
         if (!isNameChar(c)) return std::nullopt;  // also a second dot
-        fcb[8 + i] = static_cast<char>(oemUpper(c));
+        fcb[8 + i] = static_cast<char>(upper[c]);
     }
     return fcb;
 }
 
 std::string fcbToName(const Fcb& fcb) {
-    std::string name;
-    for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) name += fcb[i];
+    char name[12];
+    size_t length = 0;
+    for (size_t i = 0; i < 8 && fcb[i] != ' '; ++i) name[length++] = fcb[i];
     if (fcb[8] != ' ') {
-        name += '.';
-        for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) name += fcb[i];
+        name[length++] = '.';
+        for (size_t i = 8; i < 11 && fcb[i] != ' '; ++i) name[length++] = fcb[i];
     }
-    return name;
+    return std::string(name, length);
 }
 
 Fcb dotFcb(int dots) {
@@ -168,21 +180,41 @@ std::optional<Fcb> parsePattern(std::string_view pattern) {
 }
 
 bool matchesPattern(const Fcb& pattern, const Fcb& name) {
+    const std::array<uint8_t, 256>& upper = caseTables().upper;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '?') continue;
-        if (pattern[i] != static_cast<char>(oemUpper(static_cast<uint8_t>(name[i])))) return false;
+        if (pattern[i] != static_cast<char>(upper[static_cast<uint8_t>(name[i])])) return false;
     }
     return true;
 }
 
-std::optional<std::string> exactDosName(std::string_view hostName) {
-    bool exact = false;
-    const std::string oem = charset::utf8ToOem(hostName, &exact);
-    if (!exact) return std::nullopt;
+bool ownDosForm(std::string_view hostName, Fcb& fcb) {
+    if (std::any_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x7F; }))
+        return exactDosName(hostName, &fcb).has_value();
+    const std::optional<Fcb> parsed = parseName(hostName);
+    // "name." does not survive the round trip; nothing else is lost on it.
+    if (!parsed || hostName.back() == '.') return false;
+    fcb = *parsed;
+    return true;
+}
+
+std::optional<std::string> exactDosName(std::string_view hostName, Fcb* fcbOut) {
+    // Printable ASCII is the same in UTF-8 and in every OEM code page; other bytes are converted.
+    std::string converted;
+    std::string_view oem = hostName;
+    if (std::any_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x7F; })) {
+        bool exact = false;
+        converted = charset::utf8ToOem(hostName, &exact);
+        if (!exact) return std::nullopt;
+        oem = converted;
+    }
     const std::optional<Fcb> fcb = parseName(oem);
     if (!fcb) return std::nullopt;
+    // The name keeps every character of `oem`, upper case, unless a final "." was dropped: "name."
+    // does not survive the round trip.
     std::string name = fcbToName(*fcb);
-    if (name != upperName(oem)) return std::nullopt;  // "name." does not survive the round trip
+    if (name.size() != oem.size()) return std::nullopt;
+    if (fcbOut) *fcbOut = *fcb;
     return name;
 }
 

@@ -115,6 +115,10 @@ public:
     virtual int openSoleName(const DosPath& file, uint8_t access, std::unique_ptr<OpenFile>& out) {
         return open(file, access, out);
     }
+    // The longest run of subdirectory names below `dir`, each level counted as "\" and its name,
+    // or more than `limit` when it passes that; a backend may count a name as long as it can be.
+    // By default through the listings (tree_depth.cpp).
+    virtual int treeDepth(const DosPath& dir, size_t limit, size_t& length);
 
     virtual int space(DosDiskSpace& space, uint32_t& allocationUnit) = 0;
     virtual DosDriveKind kind() = 0;

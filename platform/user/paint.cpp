@@ -239,11 +239,6 @@ void discardUpdates(Window* root) {
     });
 }
 
-bool paintPending() {
-    return walk(desktopWindow(),
-                [](Window* x) { return !x->foreign && reallyVisible(x) && (x->ncDirty || !x->update.empty()); });
-}
-
 void sendNcPaint(Window* w) {
     w->ncDirty = false;
     sendTo(w, WM_NCPAINT, 1, 0);
@@ -304,6 +299,10 @@ Window* firstToPaint(HWND filter) {
 }
 
 }  // namespace
+
+// The search resumes where the last one stopped while no paint mark was made, so a loop that asks
+// between its steps does not walk every window each time.
+bool paintPending() { return firstToPaint(HWND()) != nullptr; }
 
 Window* nextPaintWindow(HWND filter) {
     for (int guard = 0; guard < 10000; ++guard) {

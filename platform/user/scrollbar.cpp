@@ -130,6 +130,22 @@ WPARAM codeOf(Part p) {
     }
 }
 
+// The track and the thumb as `g` places it.
+void paintTrack(Window* w, int bar, HDC dc, const BarGeometry& g) {
+    const bool pressedHere = w->pressedScrollBar == bar;
+    RECT track = inset(span(g, g.lo + g.arrow - 1, g.hi - g.arrow + 1));
+    fillColor(dc, track, COLOR_SCROLLBAR);
+    if (!g.hasThumb) return;
+    RECT thumb = span(g, g.thumbStart, g.thumbStart + g.thumbLen);
+    if (pressedHere && (w->pressedScrollPart == kPageUp || w->pressedScrollPart == kPageDown)) {
+        RECT page = w->pressedScrollPart == kPageUp ? inset(span(g, g.lo + g.arrow - 1, g.thumbStart + 1))
+                                                    : inset(span(g, g.thumbStart + g.thumbLen - 1, g.hi - g.arrow + 1));
+        InvertRect(dc, &page);
+    }
+    FrameRect(dc, &thumb, HBRUSH(COLOR_WINDOWFRAME + 1));
+    raised(dc, inset(thumb), false);
+}
+
 void repaintBar(Window* w, int bar) {
     if (!reallyVisible(w) || (w->style & WS_MINIMIZE)) return;
     HDC dc = ncWindowDC(w);
@@ -138,11 +154,11 @@ void repaintBar(Window* w, int bar) {
     gdiDeleteScreenDC(dc);
 }
 
-// After the position moved from `oldPos`: repaints only where the thumb was and where it is now
-// (nothing when it stays on the same pixels), clipped as the whole bar would be.
-void repaintThumbPlaces(Window* w, int bar, int oldPos, int newPos) {
+// After the thumb moved from where `before` shows it to where `after` does: repaints only the two
+// places (nothing when it stays on the same pixels), clipped as the whole bar would be.
+void repaintThumbPlaces(Window* w, int bar, const BarGeometry& before, const BarGeometry& after) {
     if (!reallyVisible(w) || (w->style & WS_MINIMIZE)) return;
-    const BarGeometry before = geometry(w, bar, oldPos), after = geometry(w, bar, newPos);
+    if (!before.hasThumb && !after.hasThumb && w->pressedScrollBar != bar) return;
     if (w->pressedScrollBar == bar || !before.hasThumb || !after.hasThumb) {
         repaintBar(w, bar);  // a pressed part shows more than the thumb
         return;
@@ -158,7 +174,8 @@ void repaintThumbPlaces(Window* w, int bar, int oldPos, int newPos) {
     clip.subtract(screenClientRect(w));
     places.intersect(clip);
     gdiSetScreenDCClip(dc, POINT{window.left, window.top}, places);
-    paintScrollBar(w, bar, dc);
+    // Both places lie on the track: the arrows and the bar's outline stay as they are.
+    paintTrack(w, bar, dc, after);
     gdiDeleteScreenDC(dc);
 }
 
@@ -201,17 +218,7 @@ void paintScrollBar(Window* w, int bar, HDC dc) {
     fillColor(dc, span(g, g.hi - g.arrow, g.hi - g.arrow + 1), COLOR_WINDOWFRAME);
     paintArrow(dc, g, true, pressedHere && w->pressedScrollPart == kLineUp);
     paintArrow(dc, g, false, pressedHere && w->pressedScrollPart == kLineDown);
-    RECT track = inset(span(g, g.lo + g.arrow - 1, g.hi - g.arrow + 1));
-    fillColor(dc, track, COLOR_SCROLLBAR);
-    if (!g.hasThumb) return;
-    RECT thumb = span(g, g.thumbStart, g.thumbStart + g.thumbLen);
-    if (pressedHere && (w->pressedScrollPart == kPageUp || w->pressedScrollPart == kPageDown)) {
-        RECT page = w->pressedScrollPart == kPageUp ? inset(span(g, g.lo + g.arrow - 1, g.thumbStart + 1))
-                                                    : inset(span(g, g.thumbStart + g.thumbLen - 1, g.hi - g.arrow + 1));
-        InvertRect(dc, &page);
-    }
-    FrameRect(dc, &thumb, HBRUSH(COLOR_WINDOWFRAME + 1));
-    raised(dc, inset(thumb), false);
+    paintTrack(w, bar, dc, g);
 }
 
 void trackScrollBar(Window* w, int bar, POINT screen) {
@@ -313,12 +320,14 @@ void SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw) {
     Window* w = findWindow(hwnd);
     ScrollBarState* st = scrollState(w, bar);
     if (!st) return;
+    const BarGeometry before = geometry(w, bar, st->pos);
     st->min = min;
     st->max = max;
     st->pos = std::clamp(st->pos, std::min(min, max), std::max(min, max));
     bool show = min != max;
+    // A new range changes nothing but the thumb's place.
     if (((w->style & styleBit(bar)) != 0) != show) setBarShown(w, bar, show);
-    else if (redraw) repaintBar(w, bar);
+    else if (redraw && (w->style & styleBit(bar))) repaintThumbPlaces(w, bar, before, geometry(w, bar, st->pos));
 }
 
 void GetScrollRange(HWND hwnd, int bar, int* min, int* max) {
@@ -333,7 +342,8 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
     if (!st) return 0;
     int old = st->pos;
     st->pos = std::clamp(pos, std::min(st->min, st->max), std::max(st->min, st->max));
-    if (redraw && st->pos != old && (w->style & styleBit(bar))) repaintThumbPlaces(w, bar, old, st->pos);
+    if (redraw && st->pos != old && (w->style & styleBit(bar)))
+        repaintThumbPlaces(w, bar, geometry(w, bar, old), geometry(w, bar, st->pos));
     return old;
 }
 

@@ -246,4 +246,24 @@ TEST(DosNameTable, NamesHandedOutStayWhateverAppearsBeside) {
     EXPECT_EQ(added.dosName, dos::aliasName(clashing, 1));
 }
 
+TEST(DosNameTable, OwnNamesAreSortedAsTextAndAnAliasHandedOutStays) {
+    // "A-" sorts before "A.B" as text although its padded form sorts after it.
+    const dos::NameTable table = dos::assignNames({"a.b", "A-", "ab", "a", "Z.TXT", "~1", ".", ".."}, nullptr, {});
+    std::vector<std::string> names;
+    for (const dos::NameEntry& e : table.entries) {
+        names.push_back(e.dosName);
+        EXPECT_EQ(e.choice, dos::OWN_NAME);
+        EXPECT_EQ(dos::fcbToName(e.fcb), e.dosName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "A-", "A.B", "AB", "Z.TXT", "~1"}));
+    EXPECT_EQ(table.find("A.B")->hostName, "a.b");
+
+    // Once the entry that held NOTES.TXT is gone, the other keeps the alias it was listed under.
+    const dos::NameTable first = dos::assignNames({"NOTES.TXT", "notes.txt"}, nullptr, agesInOrder({"NOTES.TXT"}));
+    const std::string alias = dosNamesOf(first)["notes.txt"];
+    ASSERT_NE(alias, "NOTES.TXT");
+    const dos::HandedOutNames handedOut = dos::handedOutNames(first);
+    EXPECT_EQ(dosNamesOf(dos::assignNames({"notes.txt"}, &handedOut, {}))["notes.txt"], alias);
+}
+
 }  // namespace

@@ -123,12 +123,24 @@ TEST_F(ScrollBar, ANewPositionRepaintsOnlyWhereTheThumbWasAndIs) {
     std::vector<uint32_t> places;
     for (int y = 39; y < 180; ++y)
         if (y < 57 || y >= 162) places.push_back(pixel(287, y));
-    SetScrollRange(h, SB_VERT, 0, 1000, TRUE);  // repaints the whole bar
+    // A new range that leaves the thumb on its pixels repaints nothing; one that moves it repaints
+    // its two places only.
+    SetScrollRange(h, SB_VERT, 0, 1000, TRUE);
+    SetScrollRange(h, SB_VERT, 0, 1001, TRUE);
+    EXPECT_EQ(pixel(287, 120), mark);
+    const uint32_t thumbEdge = pixel(287, 163);
+    SetScrollRange(h, SB_VERT, 0, 2000, TRUE);  // the thumb leaves the end of the track
+    EXPECT_EQ(pixel(287, 30), mark);
+    EXPECT_NE(pixel(287, 163), thumbEdge);
+    ShowScrollBar(h, SB_VERT, FALSE);  // hidden and shown again: the whole bar is painted anew
+    ShowScrollBar(h, SB_VERT, TRUE);
+    UpdateWindow(h);
+    EXPECT_NE(pixel(287, 120), mark);
+    SetScrollRange(h, SB_VERT, 0, 1000, TRUE);
     std::vector<uint32_t> whole;
     for (int y = 39; y < 180; ++y)
         if (y < 57 || y >= 162) whole.push_back(pixel(287, y));
     EXPECT_EQ(places, whole);
-    EXPECT_NE(pixel(287, 120), mark);
 }
 
 }  // namespace
