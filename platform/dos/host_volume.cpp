@@ -228,11 +228,16 @@ public:
     bool info(size_t index, EntryInfo& out) override;
     bool mayBeDirectory(size_t index) const override { return table_->entries[index].mayBeDirectory; }
     void limitToDirectories() override { directoriesOnly_ = true; }
+    // Asked for "." and then ".." of one search: the host is asked once.
     bool self(EntryInfo& out) override {
-        struct stat st {};
-        if (::fstat(dir_.get(), &st) != 0 || st.st_nlink == 0) return false;
-        out = infoFromStat(st, FA_DIREC);
-        return true;
+        if (!selfRead_) {
+            struct stat st {};
+            selfRead_ = true;
+            selfPresent_ = ::fstat(dir_.get(), &st) == 0 && st.st_nlink != 0;
+            if (selfPresent_) self_ = infoFromStat(st, FA_DIREC);
+        }
+        out = self_;
+        return selfPresent_;
     }
 
 private:
@@ -246,6 +251,9 @@ private:
     std::shared_ptr<HostDetails> details_;
     size_t asked_ = 0;
     bool directoriesOnly_ = false;
+    bool selfRead_ = false;
+    bool selfPresent_ = false;
+    EntryInfo self_;
 };
 
 class HostVolume : public Volume {

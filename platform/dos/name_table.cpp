@@ -156,11 +156,13 @@ void evictLast() {
     c.tables.pop_back();
 }
 
-// Reads the directory and caches the table, keeping the names handed out before.
-CachedTable* reread(int dirFd) {
+// Reads the directory and caches the table, keeping the names handed out before. `known` is
+// what the host said of the directory just before, when the caller has it.
+CachedTable* reread(int dirFd, const struct stat* known = nullptr) {
     const time_t readAt = now();
     struct stat st {};
-    if (::fstat(dirFd, &st) != 0) return nullptr;
+    if (known) st = *known;
+    else if (::fstat(dirFd, &st) != 0) return nullptr;
     TableCache& c = cache();
     const DirectoryKey key{st.st_dev, st.st_ino};
     HandedOutNames previous;
@@ -189,7 +191,7 @@ CachedTable* tableOf(int dirFd, const struct stat* dirStat) {
     else if (::fstat(dirFd, &st) != 0) return nullptr;
     CachedTable* entry = cached(st);
     if (entry && !entry->stale) return entry;
-    return reread(dirFd);
+    return reread(dirFd, &st);
 }
 
 // After one of the layer's own changes: the table for editing (copied when a search still holds
