@@ -20,12 +20,16 @@ struct Deleting {
     QuestionOwner owner;
 };
 
-// Removes one entry: a directory (empty) or a file, a read-only one made writable first. A file
-// that then cannot be deleted gets its attributes back.
+// Removes one entry: a directory (empty) or a file. A read-only one that DOS refuses is made
+// writable and removed then (a link that shows its target's mark goes at once, and the target
+// keeps it); one that still cannot be removed gets its attributes back.
 int removeEntry(const char* path, const EntryFacts& entry) {
-    if (entry.attributes & FA_RDONLY) dosSetAttributes(path, FA_NORMAL);
-    const int error = entry.kind == KIND_DIRECTORY ? dosRemoveDirectory(path) : dosDelete(path);
-    if (error != 0 && (entry.attributes & FA_RDONLY)) dosSetAttributes(path, entry.attributes & 0x27);
+    const auto remove = [&] { return entry.kind == KIND_DIRECTORY ? dosRemoveDirectory(path) : dosDelete(path); };
+    int error = remove();
+    if (error == 0 || !(entry.attributes & FA_RDONLY)) return error;
+    dosSetAttributes(path, FA_NORMAL);
+    error = remove();
+    if (error != 0) dosSetAttributes(path, entry.attributes & 0x27);
     return error;
 }
 

@@ -26,12 +26,12 @@ constexpr int DELETE_DECLINED = 2;
 constexpr int DELETE_CANNOT_REMOVE = 3;
 constexpr int DELETE_CANCELLED = 50;
 
-// Removes an entry as if its attributes were cleared first. Only the read-only one keeps DOS from
-// removing it, so the attributes are cleared before when `listed` has it and otherwise only
-// after a refusal (the listing may be older than a change from outside); an entry that cannot
-// be removed is left with its attributes cleared either way.
-bool removeWithoutAttributes(const char* path, BYTE listed, int (*remove)(const char*)) {
-    if (!(listed & FA_RDONLY) && remove(path) == 0) return true;
+// Removes an entry as if its attributes were cleared first. Only a read-only mark keeps DOS from
+// removing it, so the attributes are cleared only after a refusal: a link that shows its target's
+// mark is removed at once and leaves the target's attributes alone. An entry that cannot be
+// removed is left with its attributes cleared.
+bool removeWithoutAttributes(const char* path, int (*remove)(const char*)) {
+    if (remove(path) == 0) return true;
     dosSetAttributes(path, FA_NORMAL);
     return remove(path) == 0;
 }
@@ -60,7 +60,7 @@ public:
         if (const int result = deleteFiles(path); result != WALK_GO_ON) return result;
         char directory[TARGET_PATH_SIZE];
         DirectoryWithoutBackslash(path, directory);
-        if (!removeWithoutAttributes(directory, 0, dosRemoveDirectory)) {
+        if (!removeWithoutAttributes(directory, dosRemoveDirectory)) {
             operation_.user.ask(QuestionOwner::OwnerWindow, MSG_CANNOT_DELETE_DIRECTORY, directory);
             return DELETE_CANNOT_REMOVE;
         }
@@ -81,7 +81,7 @@ private:
             if (!NextStep(operation_)) return DELETE_CANCELLED;
             char file[TARGET_PATH_SIZE];
             std::snprintf(file, sizeof file, "%s%.13s", path, found.name);
-            if (removeWithoutAttributes(file, found.attribute, dosDelete)) ++operation_.filesDone;
+            if (removeWithoutAttributes(file, dosDelete)) ++operation_.filesDone;
         }
         return WALK_GO_ON;
     }

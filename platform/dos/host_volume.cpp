@@ -298,7 +298,9 @@ public:
         if (const int error = locate(file, at)) return error;
         if (!at.exists) return DOSERR_FILE_NOT_FOUND;
         if (S_ISDIR(at.st.st_mode)) return DOSERR_ACCESS_DENIED;
-        if (readOnly(at)) return DOSERR_ACCESS_DENIED;
+        // A link is removed as a link: the read-only mark it shows is its target's, which keeps
+        // its content and its mark.
+        if (!S_ISLNK(at.st.st_mode) && readOnly(at)) return DOSERR_ACCESS_DENIED;
         if (::unlinkat(at.dir.get(), at.hostName.c_str(), 0) != 0)
             return errno == ENOENT ? DOSERR_FILE_NOT_FOUND : DOSERR_ACCESS_DENIED;
         noteRemoved(at.dir.get(), at.hostName);

@@ -76,9 +76,16 @@ TEST_F(DosFiles, ReadOnlyFilesRefuseWritingAndDeleting) {
     EXPECT_EQ(dosCreate("c:\\ro.txt", FA_NORMAL, handle), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(dosDelete("c:\\ro.txt"), DOSERR_ACCESS_DENIED);
     EXPECT_EQ(readDosFile("c:\\ro.txt"), "keep");
-    // A link shows its target's mark and is refused with it; a special file carries none.
+    // A link shows its target's mark but is removed as a link: the target keeps its content and
+    // its mark. A special file carries no mark.
     fs::create_symlink("ro.txt", root() / "ro.lnk");
-    EXPECT_EQ(dosDelete("c:\\ro.lnk"), DOSERR_ACCESS_DENIED);
+    uint8_t attributes = 0;
+    ASSERT_EQ(dosGetAttributes("c:\\ro.lnk", attributes), 0);
+    EXPECT_TRUE(attributes & FA_RDONLY);
+    EXPECT_EQ(dosDelete("c:\\ro.lnk"), 0);
+    EXPECT_FALSE(fs::is_symlink(root() / "ro.lnk"));
+    EXPECT_EQ(readDosFile("c:\\ro.txt"), "keep");
+    EXPECT_EQ(fs::status(root() / "ro.txt").permissions() & fs::perms::owner_write, fs::perms::none);
     ASSERT_EQ(::mkfifo((root() / "pipe").c_str(), 0444), 0);
     EXPECT_EQ(dosDelete("c:\\pipe"), 0);
     ASSERT_EQ(dosSetAttributes("c:\\ro.txt", FA_NORMAL), 0);

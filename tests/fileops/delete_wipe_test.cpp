@@ -114,6 +114,17 @@ TEST_F(DeleteTest, AReadOnlyFileIsAskedAboutOnlyWhenThatIsConfirmed) {
     EXPECT_EQ(attributes("c:\\src\\b.txt") & FA_RDONLY, FA_RDONLY) << "left as it was";
 }
 
+TEST_F(DeleteTest, ALinkToAReadOnlyFileGoesAsALinkAndTheFileKeepsItsMark) {
+    ASSERT_EQ(dosSetAttributes("c:\\src\\a.txt", FA_RDONLY), 0);
+    ASSERT_EQ(::symlink("a.txt", onC("src/ro.lnk").c_str()), 0);
+    show(source, "c:\\src\\");
+    cursorOn("ro.lnk");
+    remove(0);
+    EXPECT_FALSE(fs::is_symlink(onC("src/ro.lnk")));
+    EXPECT_TRUE(exists(onC("src/a.txt")));
+    EXPECT_EQ(attributes("c:\\src\\a.txt") & FA_RDONLY, FA_RDONLY);
+}
+
 TEST_F(DeleteTest, AFileThatVanishedFailsWith119AndCancelThereEndsTheSelection) {
     show(source, "c:\\src\\");
     select({"a.txt", "b.txt"});

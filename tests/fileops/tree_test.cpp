@@ -212,15 +212,20 @@ TEST_F(TreeTest, TreeDeleteRemovesALinkAsALinkAndLeavesWhatItPointsTo) {
     const std::string outside = makeFolder();
     write(outside + "/keep.txt", "outside");
     write(onC("inside.txt"), "inside");
+    // A read-only target inside the drive keeps its mark: the link's removal does not lift it.
+    ASSERT_EQ(::chmod(onC("inside.txt").c_str(), 0444), 0);
     ASSERT_EQ(::symlink((outside + "/keep.txt").c_str(), onC("src/one/out.lnk").c_str()), 0);
     ASSERT_EQ(::symlink(outside.c_str(), onC("src/one/dir.lnk").c_str()), 0);
-    ASSERT_EQ(::symlink("../../inside.txt", onC("src/one/deep/in.lnk").c_str()), 0);
+    ASSERT_EQ(::symlink("../../../inside.txt", onC("src/one/deep/in.lnk").c_str()), 0);
     show(source, "c:\\src\\");
     select({"one"});
     EXPECT_EQ(deleteTrees(0), 1);
     EXPECT_FALSE(exists(onC("src/one")));
     EXPECT_EQ(read(outside + "/keep.txt"), "outside");
     EXPECT_EQ(read(onC("inside.txt")), "inside");
+    struct stat st {};
+    ASSERT_EQ(::stat(onC("inside.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IWUSR, 0u);
 }
 
 TEST_F(TreeTest, ACopyOntoAFullDiskStopsWithAMessageAndEverySourceStaysWhole) {
