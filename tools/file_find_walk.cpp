@@ -153,7 +153,8 @@ int WalkDirectory(HWND dialog, char* path, LPCSTR templ, int options) {
     showDirectory(dialog, path);
     int result = SearchDirectoryFiles(dialog, path, templ, options, *find);
     const size_t length = std::strlen(path);
-    for (int error = result == WALK_GO_ON ? dosFindFirstDirectory("*.*", SUBDIRECTORY_MASK, *find) : DOSERR_NO_MORE_FILES;
+    for (int error = result == WALK_GO_ON ? dosFindFirstDirectory("*.*", SUBDIRECTORY_MASK, *find)
+                                          : DOSERR_NO_MORE_FILES;
          error == 0 && result == WALK_GO_ON; error = dosFindNext(*find)) {
         if (!(find->attribute & FA_DIREC) || find->name[0] == '.') continue;
         // The subdirectory's path, with its backslash, must fit the path buffer.
