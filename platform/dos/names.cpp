@@ -189,33 +189,27 @@ bool matchesPattern(const Fcb& pattern, const Fcb& name) {
 }
 
 bool ownDosForm(std::string_view hostName, Fcb& fcb) {
-    if (std::any_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x7F; }))
-        return exactDosName(hostName, &fcb).has_value();
-    const std::optional<Fcb> parsed = parseName(hostName);
-    // "name." does not survive the round trip; nothing else is lost on it.
-    if (!parsed || hostName.back() == '.') return false;
-    fcb = *parsed;
-    return true;
-}
-
-std::optional<std::string> exactDosName(std::string_view hostName, Fcb* fcbOut) {
     // Printable ASCII is the same in UTF-8 and in every OEM code page; other bytes are converted.
     std::string converted;
     std::string_view oem = hostName;
     if (std::any_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x7F; })) {
         bool exact = false;
         converted = charset::utf8ToOem(hostName, &exact);
-        if (!exact) return std::nullopt;
+        if (!exact) return false;
         oem = converted;
     }
-    const std::optional<Fcb> fcb = parseName(oem);
-    if (!fcb) return std::nullopt;
+    const std::optional<Fcb> parsed = parseName(oem);
     // The name keeps every character of `oem`, upper case, unless a final "." was dropped: "name."
     // does not survive the round trip.
-    std::string name = fcbToName(*fcb);
-    if (name.size() != oem.size()) return std::nullopt;
-    if (fcbOut) *fcbOut = *fcb;
-    return name;
+    if (!parsed || oem.back() == '.') return false;
+    fcb = *parsed;
+    return true;
+}
+
+std::optional<std::string> exactDosName(std::string_view hostName) {
+    Fcb fcb;
+    if (!ownDosForm(hostName, fcb)) return std::nullopt;
+    return fcbToName(fcb);
 }
 
 uint32_t aliasNumber(std::string_view hostName, unsigned candidate) {

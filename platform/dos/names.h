@@ -40,8 +40,8 @@ std::optional<Fcb> parsePattern(std::string_view pattern);
 bool matchesPattern(const Fcb& pattern, const Fcb& name);
 
 // The DOS name of a host name (UTF-8) when it is a valid 8.3 name in the OEM set after
-// upper-casing, converted exactly; nothing otherwise. `fcb`, when given, receives its 11-byte form.
-std::optional<std::string> exactDosName(std::string_view hostName, Fcb* fcb = nullptr);
+// upper-casing, converted exactly; nothing otherwise.
+std::optional<std::string> exactDosName(std::string_view hostName);
 // Whether the host name is its own DOS name (as exactDosName), with its 11-byte form in `fcb`.
 bool ownDosForm(std::string_view hostName, Fcb& fcb);
 // Aliases of a host name: the first ALIAS_PREFIX characters of its name that a DOS name can hold
